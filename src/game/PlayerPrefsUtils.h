@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game/Model/AchievementType.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/Language.h"
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
+#include "game/Model/TulvarApp.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,37 @@ enum class PlayerPrefsKey {
     tulvarApp_,
 };
 
-std::string_view GetPlayerPrefsKeyName(PlayerPrefsKey key);
+template <> struct EnumNames<PlayerPrefsKey> {
+    static constexpr std::array<std::string_view, 27> names = {
+        "languageSettings",
+        "soundSettings",
+        "kangarooSoundSettings",
+        "latestTerms",
+        "termsPlayed",
+        "termsWon",
+        "termsWonInARow",
+        "gamesWon",
+        "numberOfTokens",
+        "achievmentsWon",
+        "saidYesToRateApp",
+        "saidNoToRateApp",
+        "excludedCategories",
+        "errorsLimit",
+        "gameInProgress",
+        "pointsCount",
+        "errorsCount",
+        "extraLetterIsUsedForThisTerm",
+        "switchedTermIsUsedForThisGame",
+        "extraLifeIsUsedForThisTerm",
+        "categoriesUsedInThisGame",
+        "currentTermCategory",
+        "currentTermText",
+        "currentTermDetails",
+        "currentTermGuessedLetters",
+        "currentTermKeyboardLetters",
+        "tulvarApp_",
+    };
+};
 
 // Everything kept between runs. Nothing is cached here: every read goes to the store and every change
 // is written in the same call, so the store's content is the state. Main thread only.
