@@ -22,7 +22,7 @@ constexpr TermEntry kFictionalCharacters[] = {
     {u"Donald Duck", u"From the Disney cartoon \"The Wise Little Hen\" (1934)"},
     {u"Bugs Bunny", u"From Warner Bros. \"Looney Tunes\" cartoons"},
     {u"Homer Simpson", u"From \"The Simpsons\""},
-    {u"SpongeBob SquarePants", u"From \"SpongeBob SquarePants\""},
+    {u"Bart Simpson", u"From \"The Simpsons\""},
     {u"Clark Kent", u"Superman's everyday identity, from DC Comics"},
     {u"Bruce Wayne", u"Batman's everyday identity, from DC Comics"},
     {u"Peter Parker", u"Spider-Man's everyday identity, from Marvel Comics"},

@@ -48,7 +48,7 @@ constexpr TermEntry kSongs[] = {
     {u"Uptown Funk", u"By: Mark Ronson featuring Bruno Mars"},
     {u"Blinding Lights", u"By: The Weeknd"},
     {u"Shake It Off", u"By: Taylor Swift"},
-    {u"Poker Face", u"By: Lady Gaga"},
+    {u"Bad Romance", u"By: Lady Gaga"},
     {u"Mr. Brightside", u"By: The Killers"},
     {u"Seven Nation Army", u"By: The White Stripes"},
     {u"Good Vibrations", u"By: The Beach Boys"},
