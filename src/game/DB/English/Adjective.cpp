@@ -7,7 +7,7 @@ constexpr TermEntry kAdjectives[] = {
     {u"Adventurous", u"Willing to take risks or to try out new methods, ideas, or experiences."},
     {u"Affectionate", u"Readily showing fondness or tenderness."},
     {u"Ambitious", u"Having a strong desire for success or achievement."},
-    {u"Ancient", u"Belonging to the very distant past and no longer in existence."},
+    {u"Ancient", u"Belonging to the very distant past; very old."},
     {u"Bold", u"Willing to take risks and act with confidence and courage."},
     {u"Brilliant", u"Exceptionally clever, talented, or bright."},
     {u"Calm", u"Not showing or feeling nervousness, anger, or other strong emotions."},
