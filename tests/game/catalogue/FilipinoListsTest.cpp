@@ -1,3 +1,4 @@
+#include "LanguageTotals.h"
 #include "engine/Text/Unicode.h"
 #include "game/DB/DB.h"
 #include "support/CatalogueChecks.h"
@@ -50,18 +51,7 @@ TEST(FilipinoLists, EveryListFollowsTheTextRulesAndItsDetailsConvention) {
 }
 
 TEST(FilipinoLists, TheLanguageHoldsItsWholeCatalogueWithTwelveLetterWords) {
-    size_t total = 0;
-    size_t twelveLetterWords = 0; // such a word fills a row on its own
-    for (const CatalogueList& list : FilipinoLists())
-        for (const Term& term : list.get(list.category)) {
-            ++total;
-            const auto& rows = term.GetTermRows();
-            twelveLetterWords += std::count_if(rows.begin(), rows.end(), [](const std::u16string& row) {
-                return row.size() == 12 && row.find(u' ') == std::u16string::npos;
-            });
-        }
-    EXPECT_EQ(total, 390u);
-    EXPECT_GT(twelveLetterWords, 0u);
+    CheckLanguageTotal(FilipinoLists(), 390);
 }
 
 // "Manlalaro ng boksing (2009)": a sport of one or more words, then one four-digit year.

@@ -1,7 +1,7 @@
+#include "LanguageTotals.h"
 #include "game/DB/DB.h"
 #include "support/CatalogueChecks.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,16 +37,5 @@ TEST(GermanLists, EveryListFollowsTheTextRulesAndItsDetailsConvention) {
 }
 
 TEST(GermanLists, TheLanguageHoldsItsWholeCatalogueWithTwelveLetterWords) {
-    size_t total = 0;
-    size_t twelveLetterWords = 0; // such a word fills a row on its own
-    for (const CatalogueList& list : GermanLists())
-        for (const Term& term : list.get(list.category)) {
-            ++total;
-            const auto& rows = term.GetTermRows();
-            twelveLetterWords += std::count_if(rows.begin(), rows.end(), [](const std::u16string& row) {
-                return row.size() == 12 && row.find(u' ') == std::u16string::npos;
-            });
-        }
-    EXPECT_EQ(total, 338u);
-    EXPECT_GT(twelveLetterWords, 0u);
+    CheckLanguageTotal(GermanLists(), 338);
 }
