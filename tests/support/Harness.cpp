@@ -1,0 +1,95 @@
+#include "support/Harness.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+std::filesystem::path SourceAssets() {
+    return ZOBRINEL_SOURCE_ASSETS;
+}
+
+Harness::Harness(int width, int height, std::filesystem::path assets)
+    : engine(std::make_unique<engine::Engine>(std::move(assets))),
+      store(std::make_unique<engine::KeyValueStore>(dataDir.Path() / engine::KeyValueStore::fileName)) {
+    engine->SetScreen(width, height);
+    engine::SetLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+}
+
+Harness::~Harness() {
+    engine.reset();
+    engine::SetLogSink({});
+}
+
+void Harness::LoadScene(const std::string& relative) {
+    engine->GetScene().Load(engine->GetResources().Root() / relative, engine->GetResources());
+    engine->Layout();
+}
+
+void Harness::SetSafeAreaWidth(float width) {
+    auto area = engine->GetApplication().GetSafeArea();
+    area.width = width;
+    engine->GetApplication().SetSafeArea(area);
+}
+
+bool Harness::Tap(std::string_view path) {
+    engine::GameObject* object = Scene().Find(path);
+    if (!object || !object->IsActiveInHierarchy())
+        return false;
+    TapAt(object->GetWorldRect().Center());
+    return true;
+}
+
+void Harness::TapAt(engine::Vec2 position) {
+    engine->GetInput().PointerDown(position);
+    engine->GetInput().PointerUp(position);
+    Frame();
+}
+
+void Harness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    auto& input = engine->GetInput();
+    input.PointerDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    input.PointerUp(to);
+    Frame();
+}
+
+void Harness::PressBack() {
+    engine->GetInput().BackKey();
+    Frame();
+}
+
+void Harness::Frame(int ms) {
+    engine->Tick(ms / 1000.0);
+}
+
+void Harness::Advance(int ms) {
+    while (ms > 0) {
+        int step = std::min(ms, 16);
+        Frame(step);
+        ms -= step;
+    }
+}
+
+engine::GameObject& Harness::Get(std::string_view path) {
+    engine::GameObject* object = Scene().Find(path);
+    if (!object) {
+        ADD_FAILURE() << "no object at " << path;
+        static engine::GameObject missing("missing");
+        return missing;
+    }
+    return *object;
+}
+
+bool Harness::Logged(std::string_view line) const {
+    for (const std::string& logged : logLines)
+        if (logged == line)
+            return true;
+    return false;
+}
+
+} // namespace testsupport

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Core/Engine.h"
+#include "engine/Store/KeyValueStore.h"
+#include "support/Printers.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+// The packed assets of the source tree.
+std::filesystem::path SourceAssets();
+
+// A headless engine for tests: a screen of a chosen size, a store in a fresh temporary folder, the
+// log captured, taps on objects by path and the clock advanced by hand.
+class Harness {
+public:
+    explicit Harness(int width = 1920, int height = 1080, std::filesystem::path assets = SourceAssets());
+    ~Harness();
+
+    engine::Engine& Engine() { return *engine; }
+    engine::Scene& Scene() { return engine->GetScene(); }
+    engine::KeyValueStore& Store() { return *store; }
+    const std::filesystem::path& DataDir() const { return dataDir.Path(); }
+    // The store file's place, for a second process or a reopened store.
+    std::filesystem::path StoreFile() const { return dataDir.Path() / engine::KeyValueStore::fileName; }
+
+    void LoadScene(const std::string& relative = "Scenes/Game.json");
+    void SetSafeAreaWidth(float width);
+
+    // Presses and releases at the centre of the object's rect in one frame. False when the object
+    // is absent or hidden (then nothing is sent).
+    bool Tap(std::string_view path);
+    void TapAt(engine::Vec2 position);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
+    void PressBack();
+
+    // One frame of `ms` milliseconds.
+    void Frame(int ms = 16);
+    // Frames of 16 ms (the last one shorter) until `ms` have passed.
+    void Advance(int ms);
+
+    engine::GameObject& Get(std::string_view path); // fails the test when absent
+    const std::vector<std::string>& Log() const { return logLines; }
+    bool Logged(std::string_view line) const;
+    void ClearLog() { logLines.clear(); }
+
+private:
+    TempDir dataDir;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::KeyValueStore> store;
+    std::vector<std::string> logLines;
+};
+
+} // namespace testsupport
