@@ -1,11 +1,11 @@
-#include "engine/Log.h"
 #include "engine/Store/KeyValueStore.h"
-#include "support/TempDir.h"
 
-#include <gtest/gtest.h>
+#include "engine/Log.h"
+#include "support/TempDir.h"
 
 #include <csignal>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +57,8 @@ TEST(KeyValueStore, EveryWriteSurvivesAKilledProcess) {
     KeyValueStore store(file);
     for (int i = 0; i < 200; ++i) {
         ASSERT_EQ(store.GetInt("int." + std::to_string(i), -1), i * 3) << i;
-        ASSERT_EQ(store.GetString("string." + std::to_string(i), "?"), std::string(static_cast<size_t>(i), 'x'));
+        ASSERT_EQ(store.GetString("string." + std::to_string(i), "?"),
+                  std::string(static_cast<size_t>(i), 'x'));
     }
 }
 

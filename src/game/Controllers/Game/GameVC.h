@@ -24,6 +24,7 @@ public:
     static std::u16string GetLanguageTranslation(Language language);
     static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
     static std::vector<TermCategory> GetAllCategories();
+    static std::u16string GetCategoryTranslation(TermCategory category);
 
     // ---- The current keyboard: its language is the language of play. Made at start-up and replaced
     // on every language change; never null once set.
