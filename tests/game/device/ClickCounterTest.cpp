@@ -4,9 +4,10 @@
 #include "services/remote/RealtimeDatabase.h"
 #include "support/Harness.h"
 
-#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,12 +17,8 @@ namespace {
 using servicestest::LoopbackServer;
 
 const std::string counterPath = "/ZOZAVEROROVID/Android/1_4_2/zintaro.json";
-// A second counter, raised after the one under test: once its write arrives, the first one's read
-// has long been answered and handled.
-const std::string sentinelPath = "/ZOZAVEROROVID/Android/1_4_2/moplesh.json";
 
-// The remote database on a loopback server: the counter node answers with `status` and `stored`
-// (JSON text), every other node is empty.
+// The remote database on a loopback server holding one counter node; a write replaces its value.
 class ClickCounterTest : public ::testing::Test {
 protected:
     ClickCounterTest() {
@@ -33,18 +30,27 @@ protected:
         Utils::SetEngine(nullptr);
     }
 
+    // The counter node answers reads with `status` and `stored` (JSON text).
     void Serve(int status, std::string stored) {
         // The client goes first: its open connections would hold up the old server's stop.
         FBDatabaseManager::reference = {};
         database.reset();
+        server.reset();
+        auto node = std::make_shared<Node>();
+        node->status = status;
+        node->stored = std::move(stored);
         server = std::make_unique<LoopbackServer>(
-            [status, stored](const httplib::Request& request, httplib::Response& response) {
-                bool counter = request.method == "GET" && request.path == counterPath;
-                response.status = counter ? status : 200;
-                response.set_content(counter                   ? stored
-                                     : request.method == "PUT" ? request.body
-                                                               : "null",
-                                     "application/json");
+            [node](const httplib::Request& request, httplib::Response& response) {
+                std::lock_guard lock(node->mutex);
+                if (request.path != counterPath) {
+                    response.set_content("null", "application/json");
+                } else if (request.method == "PUT") {
+                    node->stored = request.body;
+                    response.set_content(request.body, "application/json");
+                } else {
+                    response.status = node->status;
+                    response.set_content(node->stored, "application/json");
+                }
             });
         services::DatabaseConfig config;
         config.url = server->Url();
@@ -53,36 +59,35 @@ protected:
     }
     void HandIn() { FBDatabaseManager::reference = database->RootReference(); }
 
-    // What the counter node was sent by one tap on the zintaro button (and `earlier` taps before
-    // it), once `expected` requests have come or, for a tap that writes nothing, once a tap on the
-    // sentinel made after the counter's read has been written.
-    std::vector<std::string> Tap(size_t expected, int earlier = 0) {
-        for (int i = 0; i <= earlier; ++i)
-            FBDatabaseManager::IncrementFirebaseValueByName("zintaro", "ZOZAVEROROVID");
-        bool sentinelStarted = false;
+    // Taps on the zintaro button and returns every request the counter node has had, once there
+    // are `expected` of them and a little longer, so that a write that should not come has time to
+    // come anyway: on loopback a write follows its read within milliseconds.
+    std::vector<std::string> Tap(size_t expected) {
+        FBDatabaseManager::IncrementFirebaseValueByName("zintaro", "ZOZAVEROROVID");
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            std::vector<std::string> sent;
-            bool sentinelWritten = false;
-            for (const auto& seen : server->Requests()) {
-                if (seen.path == counterPath)
-                    sent.push_back(seen.method + " " + seen.body);
-                sentinelWritten = sentinelWritten || (seen.method == "PUT" && seen.path == sentinelPath);
-            }
-            if (!sentinelStarted && (!sent.empty() || !FBDatabaseManager::CanUseDatabase())) {
-                HandIn();
-                FBDatabaseManager::IncrementFirebaseValueByName("moplesh", "ZOZAVEROROVID");
-                sentinelStarted = true;
-            }
-            if (sentinelWritten && sent.size() >= expected)
-                return sent;
+        while (Sent().size() < expected) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the requests never came";
-                return sent;
+                break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Sent();
     }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> sent;
+        for (const auto& seen : server->Requests())
+            if (seen.path == counterPath)
+                sent.push_back(seen.method + " " + seen.body);
+        return sent;
+    }
+
+    struct Node {
+        std::mutex mutex;
+        int status = 200;
+        std::string stored;
+    };
 
     testsupport::Harness harness;
     std::unique_ptr<LoopbackServer> server;
@@ -131,19 +136,18 @@ TEST_F(ClickCounterTest, ATapRaisesTheCounterByOneOrWritesNothing) {
     }
 }
 
-TEST_F(ClickCounterTest, EveryTapReadsAnewAndWritesOnce) {
+TEST_F(ClickCounterTest, EveryTapReadsAnew) {
     Serve(200, "41");
     HandIn();
-    auto sent = Tap(4, 1);
-    std::sort(sent.begin(), sent.end());
-    EXPECT_EQ(sent, (std::vector<std::string>{"GET ", "GET ", "PUT 42", "PUT 42"}));
+    Tap(2);
+    EXPECT_EQ(Tap(4), (std::vector<std::string>{"GET ", "PUT 42", "GET ", "PUT 43"}));
 }
 
 TEST_F(ClickCounterTest, WithoutTheRootReferenceNothingIsSent) {
     Serve(200, "41");
     EXPECT_FALSE(FBDatabaseManager::CanUseDatabase());
     EXPECT_TRUE(Tap(0).empty());
-    EXPECT_TRUE(FBDatabaseManager::CanUseDatabase());
+    EXPECT_TRUE(server->Requests().empty());
 }
 
 TEST_F(ClickCounterTest, TheCounterPathFollowsTheVersionThePrefixAndTheTypePieces) {
