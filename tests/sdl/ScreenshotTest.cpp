@@ -103,7 +103,7 @@ TEST_F(Screenshot, TextsCellsPicturesAndClipsLandWhereTheSceneSaysAt1280x720) {
     fit.bestFit = true;
     fit.minSize = 10;
     fit.maxSize = 80;
-    AddText(*root, "Tagged", 40, 200, 600, 80, u"A <color=#ff2020>RED</color> word", 48);
+    AddText(*root, "Tagged", 40, 200, 600, 80, u"A <color=#ff2020>RED</color> <b>word</b>", 48);
     auto& shadowed = AddText(*root, "Shadowed", 700, 560, 200, 120, u"IH", 90, {0, 220, 0, 255});
     auto& shadow = shadowed.Owner()->AddComponent<engine::Shadow>();
     shadow.effectDistance = {8, 8};
@@ -227,7 +227,7 @@ TEST_F(Screenshot, FadedAndTintedPicturesBlendOverWhatIsBeneath) {
     inactive.SetActive(false);
     auto& tinted = Add(*root, "Tinted", 500, 100, 100, 100).AddComponent<engine::Image>();
     tinted.sprite = std::make_shared<engine::Sprite>(engine::Sprite{"Test/Target", WriteSvg(files.Path())});
-    tinted.color = {255, 0, 0, 255};
+    tinted.color = {255, 255, 0, 255};
     auto& missing = Add(*root, "Missing", 700, 100, 100, 100).AddComponent<engine::Image>();
     missing.sprite = h.Engine().GetResources().LoadSprite("Images/NoSuchPicture");
 
@@ -237,9 +237,9 @@ TEST_F(Screenshot, FadedAndTintedPicturesBlendOverWhatIsBeneath) {
     EXPECT_TRUE(Near(half, {142, 147, 162, 255}, 4))
         << int(half.r) << "," << int(half.g) << "," << int(half.b);
     EXPECT_TRUE(Near(PixelAt(shot.get(), 350, screenHeight - 150), background, 2));
-    // Red tint over a blue circle in green: black in the middle, nothing green at the edge.
+    // A yellow tint keeps the green square and takes all of the blue circle.
     EXPECT_TRUE(Near(PixelAt(shot.get(), 550, screenHeight - 150), {0, 0, 0, 255}, 4));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 503, screenHeight - 150), {0, 0, 0, 255}, 4));
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 503, screenHeight - 150), {0, 192, 0, 255}, 4));
     EXPECT_TRUE(Near(PixelAt(shot.get(), 750, screenHeight - 150), background, 2));
 }
 
