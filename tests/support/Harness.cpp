@@ -11,7 +11,8 @@ std::filesystem::path SourceAssets() {
 }
 
 Harness::Harness(int width, int height, std::filesystem::path assets)
-    : engine(std::make_unique<engine::Engine>(std::move(assets))),
+    : assets(assets), width(width), height(height),
+      engine(std::make_unique<engine::Engine>(std::move(assets))),
       store(std::make_unique<engine::KeyValueStore>(dataDir.Path() / engine::KeyValueStore::fileName)) {
     engine->SetScreen(width, height);
     engine::SetLogSink([this](std::string_view line) { logLines.emplace_back(line); });
@@ -25,6 +26,14 @@ Harness::~Harness() {
 void Harness::LoadScene(const std::string& relative) {
     engine->GetScene().Load(engine->GetResources().Root() / relative, engine->GetResources());
     engine->Layout();
+}
+
+void Harness::Restart() {
+    engine.reset();
+    store.reset();
+    store = std::make_unique<engine::KeyValueStore>(StoreFile());
+    engine = std::make_unique<engine::Engine>(assets);
+    engine->SetScreen(width, height);
 }
 
 void Harness::SetSafeAreaWidth(float width) {

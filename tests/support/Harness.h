@@ -31,6 +31,8 @@ public:
     std::filesystem::path StoreFile() const { return dataDir.Path() / engine::KeyValueStore::fileName; }
 
     void LoadScene(const std::string& relative = "Scenes/Game.json");
+    // As if the process had ended and started again: a new engine on the same store file.
+    void Restart();
     void SetSafeAreaWidth(float width);
 
     // Presses and releases at the centre of the object's rect in one frame. False when the object
@@ -52,6 +54,8 @@ public:
 
 private:
     TempDir dataDir;
+    std::filesystem::path assets;
+    int width, height;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::KeyValueStore> store;
     std::vector<std::string> logLines;

@@ -1,5 +1,159 @@
 #include "game/Controllers/Game/GameVC.h"
 
+#include "engine/Log.h"
+#include "engine/Text/Unicode.h"
+#include "game/PlayerPrefsUtils.h"
+#include "game/Sounds.h"
+#include "game/Translations/Translations.h"
+#include "game/Utils.h"
+
 #include <memory>
+#include <stdexcept>
 
 std::unique_ptr<Keyboard> GameVC::keyboard;
+
+// ---- Construction -----------------------------------------------------------------------------
+
+GameVC::GameVC(engine::Engine& engine)
+    : engine(engine), BackgroundGO(SceneObject("BackgroundGO")), TermGridGO(SceneObject("TermGridGO")),
+      KeyboardGridGO(SceneObject("KeyboardGridGO")), OptionsGridGO(SceneObject("OptionsGridGO")),
+      AchievementsButtonGO(SceneObject("AchievementsButtonGO")),
+      WelcomePanelGO(SceneObject("WelcomePanelGO")), LanguagePanelGO(SceneObject("LanguagePanelGO")),
+      RulesPanelGO(SceneObject("RulesPanelGO")), TermDialogPanelGO(SceneObject("TermDialogPanelGO")),
+      DialogPanelGO(SceneObject("DialogPanelGO")), MenuButtonGO(SceneObject("MenuButtonGO")),
+      MenuPanelGO(SceneObject("MenuPanelGO")), ShopButtonGO(SceneObject("ShopButtonGO")),
+      ShopPanelGO(SceneObject("ShopPanelGO")), TokenButtonGO(SceneObject("TokenButtonGO")),
+      AchievementsPanelGO(SceneObject("AchievementsPanelGO")),
+      CategoriesSelectionPanelGO(SceneObject("CategoriesSelectionPanelGO")),
+      CategoryPrefab(SceneTemplate("CategoryPrefab")), PointsPrefab(SceneTemplate("PointsPrefab")),
+      ErrorsPrefab(SceneTemplate("ErrorsPrefab")), ErrorPrefab(SceneTemplate("ErrorPrefab")),
+      KeyboardLetterPrefab(SceneTemplate("KeyboardLetterPrefab")),
+      TermLetterPrefab(SceneTemplate("TermLetterPrefab")),
+      PlaceholderLetterPrefab(SceneTemplate("PlaceholderLetterPrefab")),
+      HangmanPrefab(SceneTemplate("HangmanPrefab")), LanguagePrefab(SceneTemplate("LanguagePrefab")),
+      AchievementPrefab(SceneTemplate("AchievementPrefab")),
+      AchievementSmallPrefab(SceneTemplate("AchievementSmallPrefab")),
+      CategorySelectionItemPrefab(SceneTemplate("CategorySelectionItemPrefab")),
+      StoreGameButtonPrefab(SceneTemplate("StoreGameButtonPrefab")) {}
+
+GameVC::~GameVC() = default;
+
+// Scene objects sit anywhere in the tree (the option buttons stand in their column's grid), so they
+// are found by name depth first.
+static engine::GameObject* FindByName(engine::GameObject& object, std::string_view name) {
+    if (object.Name() == name)
+        return &object;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (engine::GameObject* found = FindByName(*object.Child(i), name))
+            return found;
+    return nullptr;
+}
+
+engine::GameObject* GameVC::SceneObject(const char* name) {
+    engine::GameObject* object = FindByName(engine.GetScene().Root(), name);
+    if (!object)
+        throw std::runtime_error(std::string("The scene has no object ") + name);
+    return object;
+}
+
+const engine::GameObject* GameVC::SceneTemplate(const char* name) {
+    const engine::GameObject* object = engine.GetScene().Template(name);
+    if (!object)
+        throw std::runtime_error(std::string("The scene has no template ") + name);
+    return object;
+}
+
+// ---- Engine callbacks -------------------------------------------------------------------------
+
+void GameVC::Awake() {
+    InitSounds();
+    keyboard = std::make_unique<Keyboard>(PlayerPrefsUtils::GetLanguage());
+}
+
+void GameVC::Start() {
+    InitAds();
+    InitFirebase();
+    isFirstLaunch = PlayerPrefsUtils::GetTermsPlayedCount() == 0;
+    WelcomePanelGO->SetActive(isFirstLaunch);
+    SetUI();
+    if (isFirstLaunch)
+        return;
+    if (!PlayerPrefsUtils::IsGameInProgress()) {
+        ResetEntireGame();
+        SetNewTerm();
+        return;
+    }
+
+    pointsCount = PlayerPrefsUtils::GetPointsCount();
+    categoriesUsedInGame = PlayerPrefsUtils::GetCategoriesUsedInThisGame();
+    switchedTermIsUsedForThisGame = PlayerPrefsUtils::IsSwitchedTermIsUsedForThisGame();
+    RefreshPointsUI();
+    RefreshHangmanUI();
+
+    auto saved = std::make_shared<Term>(PlayerPrefsUtils::GetCurrentTerm());
+    if (saved->IsGuessed()) {
+        engine::Log("Term from interrupted game was guessed. Making new one.");
+        SetNewTerm();
+        return;
+    }
+    theTerm = saved;
+    PlayerPrefsUtils::SetCurrentTermKeyboardLetters(*keyboard);
+    for (const KeyboardLetter& key : keyboard->GetLetters()) {
+        for (const TermLetter& cell : theTerm->GetLetters()) {
+            if (cell.GetValue() == key.GetValue() && cell.IsGuessed() != key.IsUsed()) {
+                engine::Log("Keyboard not matching with term state. Making new one.");
+                SetNewTerm();
+                return;
+            }
+        }
+    }
+    engine::Log(u"Term from interrupted game: " + theTerm->GetText() + u", " + theTerm->GetDetails());
+
+    errorsCount = PlayerPrefsUtils::GetErrorsCount();
+    extraLetterIsUsedForThisTerm = PlayerPrefsUtils::IsExtraLetterIsUsedForThisTerm();
+    extraLifeIsUsedForThisTerm = PlayerPrefsUtils::IsExtraLifeIsUsedForThisTerm();
+    RefreshErrorsUI();
+    RefreshTermUI(true);
+    RefreshKeyboardUI();
+}
+
+void GameVC::Update() {
+    if (closedRewardAd) {
+        closedRewardAd = false;
+        RequestRewardedAd();
+        TriggerActionAfterRewarded();
+        return;
+    }
+    if (Utils::IsAndroid() && Utils::IsBackButton())
+        Utils::CloseAndroidApp();
+}
+
+// The device services and the texts read the engine and the settings; the sounds load here.
+void GameVC::InitSounds() {
+    Sounds::SetEngine(&engine);
+    Utils::SetEngine(&engine);
+    Translations::SetContactAddress(engine::ToUtf16(engine.GetSettings().GetString("contactAddress")));
+    Sounds::InitSounds();
+}
+
+// ---- Timed waits ------------------------------------------------------------------------------
+
+engine::Timers::Wait GameVC::WaitFor(int delay) {
+    return engine.GetTimers().WaitFor(delay);
+}
+
+// ---- The rating prompt ------------------------------------------------------------------------
+
+void GameVC::AskForRatingIfNeeded() {
+    if (pointsCount != 1 || PlayerPrefsUtils::GetTermsWonCount() <= 30 ||
+        PlayerPrefsUtils::WasUserAskedToRateApp())
+        return;
+    ShowNoYesDialog(
+        Translations::Get(TranslationKey::feedbackTitle), Translations::Get(TranslationKey::feedbackMessage),
+        [] { PlayerPrefsUtils::RememberUserAnswerToRateApp(false); },
+        [] {
+            PlayerPrefsUtils::RememberUserAnswerToRateApp(true);
+            Utils::GoToStoreToRateApp();
+        },
+        nullptr, false);
+}

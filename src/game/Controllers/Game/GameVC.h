@@ -1,36 +1,241 @@
 #pragma once
 
+#include "engine/Core/Behaviour.h"
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Time/Timers.h"
+#include "engine/UI/Button.h"
+#include "game/Controllers/Game/GameAds/RewardedAdType.h"
+#include "game/Controllers/Game/GameUI/TermDialogType.h"
+#include "game/Controllers/Game/InterstitialAdType.h"
 #include "game/Model/Keyboard.h"
+#include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The controller of the game screen. Its members are defined across several files by concern.
-class GameVC {
+// The controller of the game's one screen: it holds the game in progress and the screen's panels.
+// The engine calls it at creation (Awake), before the first frame (Start) and every frame (Update).
+// Its members are defined across several files by concern; each section below names its file.
+// Everything is public so that the headless tests can look at the game as it stands.
+class GameVC : public engine::Behaviour {
 public:
-    // ---- Term layout
+    using Action = std::function<void()>;
+
+    // The scene must hold every object and template named below; a missing one throws a
+    // std::runtime_error that names it.
+    explicit GameVC(engine::Engine& engine);
+    ~GameVC() override;
+
+    // ---- Engine callbacks (GameVC.cpp)
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    engine::Engine& engine;
+
+    // ==== The game in progress, with the values it is created with ==============================
+
+    InterstitialAdType interstitialAdType = InterstitialAdType::newTerm;
+    RewardedAdType rewardedAdType{}; // not yet set
+    // Set by the advertising client's callbacks on its own thread, polled by the frame.
+    std::atomic<bool> closedRewardAd{false};
+    std::atomic<bool> wonReward{false};
+    std::atomic<bool> rewardAdFailedToShow{false};
+    Language temporarySelectedLanguage = Language::english;
+
+    // ==== Scene objects and templates (bound by name at construction) ==========================
+
+    engine::GameObject* BackgroundGO = nullptr;
+    engine::GameObject* TermGridGO = nullptr;
+    engine::GameObject* KeyboardGridGO = nullptr;
+    engine::GameObject* OptionsGridGO = nullptr;
+    engine::GameObject* AchievementsButtonGO = nullptr;
+    engine::GameObject* WelcomePanelGO = nullptr;
+    engine::GameObject* LanguagePanelGO = nullptr;
+    engine::GameObject* RulesPanelGO = nullptr;
+    engine::GameObject* TermDialogPanelGO = nullptr;
+    engine::GameObject* DialogPanelGO = nullptr;
+    engine::GameObject* MenuButtonGO = nullptr;
+    engine::GameObject* MenuPanelGO = nullptr;
+    engine::GameObject* ShopButtonGO = nullptr;
+    engine::GameObject* ShopPanelGO = nullptr;
+    engine::GameObject* TokenButtonGO = nullptr;
+    engine::GameObject* AchievementsPanelGO = nullptr;
+    engine::GameObject* CategoriesSelectionPanelGO = nullptr;
+    const engine::GameObject* CategoryPrefab = nullptr;
+    const engine::GameObject* PointsPrefab = nullptr;
+    const engine::GameObject* ErrorsPrefab = nullptr;
+    const engine::GameObject* ErrorPrefab = nullptr;
+    const engine::GameObject* KeyboardLetterPrefab = nullptr;
+    const engine::GameObject* TermLetterPrefab = nullptr;
+    const engine::GameObject* PlaceholderLetterPrefab = nullptr;
+    const engine::GameObject* HangmanPrefab = nullptr;
+    const engine::GameObject* LanguagePrefab = nullptr;
+    const engine::GameObject* AchievementPrefab = nullptr;
+    const engine::GameObject* AchievementSmallPrefab = nullptr;
+    const engine::GameObject* CategorySelectionItemPrefab = nullptr;
+    const engine::GameObject* StoreGameButtonPrefab = nullptr;
+
+    // ==== The game in progress (continued) =======================================================
+
+    // The current term; none from ResetSingleGame until SetNewTerm draws the next one. Held by a
+    // shared pointer so a timed sequence can keep the term it was started for and tell whether it
+    // is still the current one.
+    std::shared_ptr<Term> theTerm;
+    int pointsCount = 0;
+    int errorsCount = 0;
+    std::vector<TermCategory> categoriesUsedInGame;
+    bool extraLetterIsUsedForThisTerm = false;
+    bool switchedTermIsUsedForThisGame = false;
+    bool extraLifeIsUsedForThisTerm = false;
+    bool isFirstLaunch = false;
+    bool isStoreGameButtonSet = false;
+    bool keyboardClicksAllowed = false;
+    bool kangarooIsOffTheScreen = true;
+    int guessesInARow = 0;
+    int errorsInARow = 0;
+    bool switchedTermJustUsed = false;
+
+    // ---- Start-up and rating (GameVC.cpp)
+    void InitSounds();
+    void InitFirebase();
+    void AskForRatingIfNeeded();
+    // A wait of whole milliseconds for the timed sequences; 0 goes on at once.
+    engine::Timers::Wait WaitFor(int delay);
+
+    // ---- New terms and games (NewTerm.cpp)
+    void SetNewTerm();
+    void ResetSingleGame();
+    void ResetEntireGame();
+    void StartNewGame();
+
+    // ---- Screen units, set-up order and shared helpers (GameUI/UIHelpers.cpp)
+    float GetButtonHeight() const;
+    float GetButtonWidth() const;
+    int GetMaxLargerTextSize() const;
+    int GetMaxSmallerTextSize() const;
+    int GetMaxMessageTextSize() const;
+    float GetTermGridCellHeight() const;
+    float GetTermGridCellPadding() const;
+    float GetKeyboardLetterSize() const;
+    float GetKeyboardSpacing() const;
+    float GetKeyboardHeight() const;
+    float GetCategoryWidth() const;
+    float GetCategoryHeight() const;
+    float GetPointsCellSize() const;
+    void SetUI();
+    void SetActions();
+    static void SetOnClickAction(engine::GameObject* obj, Action action);
+    static void SetOnClickAction(engine::Button* button, Action action);
+    static void ResetGameObject(engine::GameObject* obj);
+    static void ScrollToTop(engine::GameObject* obj);
+
+    // ---- The options column (GameUI/OptionsUI.cpp)
+    void SetOptionsUI();
+
+    // ---- Term grid (GameUI/TermUI.cpp)
+    void SetTermUI();
+    void RefreshTermUI(bool isInitial);
+    double GetTermRevealingDelay() const;
+    void OnTermRevealing();
+
+    // ---- Keyboard (GameUI/KeyboardUI.cpp)
+    void SetKeyboardUI();
+    void RefreshKeyboardUI();
+    void ResetKeyboardLetters();
+
+    // ---- Category label, errors row, points row (GameUI/CategoryUI.cpp, ErrorsUI.cpp, PointsUI.cpp)
+    void SetCategoryUI();
+    void SetCategoryButton();
+    void RefreshCategoryUI();
+    void ResetCategoryText();
+    void SetErrorsUI();
+    void SetErrorsButton();
+    void RefreshErrorsUI();
+    void SetPointsUI();
+    void SetPointsButton();
+    void RefreshPointsUI();
+
+    // ---- Kangaroo (GameUI/HangmanUI.cpp)
+    void SetHangmanUI();
+    void RefreshHangmanUI();
+
+    // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
+    void SetDialogUI();
+    void ShowOKDialog(const std::u16string& title, const std::u16string& message, Action okAction);
+    void ShowNoYesDialog(const std::u16string& title, const std::u16string& message, Action noAction,
+                         Action yesAction, Action okAction, bool showTokensImage);
+    void SetTermDialogUI();
+    engine::GameObject* GetTermDialogAchievementsGrid();
+
+    // ---- Guessing flow (GuessingFlow/)
+    void OnClickedLetter(KeyboardLetter& letter);
+
+    // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    void SetAchievementsUI();
+    void SetAchievementsButtons();
+
+    // ---- Tokens counter (GameUI/TokensUI.cpp)
+    void SetTokensUI();
+    void SetTokensButton();
+    float GetTokensButtonHeight() const;
+
+    // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
+    void SetShopUI();
+    void SetShopButtons();
+    void InitAds();
+    void RequestRewardedAd();
+    void TriggerActionAfterRewarded();
+
+    // ---- Menu (GameUI/MenuUI.cpp)
+    void SetMenuUI();
+    void SetMenuButtons();
+
+    // ---- Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
+    void SetLanguageUI();
+    void SetLanguageButtons();
+    engine::Task SetWelcomeUI();
+    void SetRulesUI();
+    void SetRulesButtons();
+
+    // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
+    void SetCategoriesSelectionUI();
+    void SetCategoriesSelectionButtons();
+
+    // ---- Other-game button (GameUI/StoreGameButtonUI.cpp)
+    void SetStoreGameButtonUI();
+
+    // ==== Static operations of the model ========================================================
+
+    // ---- Term layout (TermLayout.cpp)
     // Rows of the term's upper-cased text; only for a term whose words all fit a row.
     static std::vector<std::u16string> CreateTermRows(const Term& term);
     static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
 
-    // ---- Languages and categories
+    // ---- Languages and categories (Languages.cpp)
     static std::u16string GetLanguageCode(Language language);
     static std::u16string GetLanguageTranslation(Language language);
     static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
     static std::vector<TermCategory> GetAllCategories();
     static std::u16string GetCategoryTranslation(TermCategory category);
 
-    // ---- The current keyboard: its language is the language of play. Made at start-up and replaced
+    // ---- The current keyboard: its language is the language of play. Made at creation and replaced
     // on every language change; never null once set.
     static std::unique_ptr<Keyboard> keyboard;
 
 private:
+    engine::GameObject* SceneObject(const char* name);
+    const engine::GameObject* SceneTemplate(const char* name);
+
     static std::u16string RemoveLastCharIfSpace(std::u16string text);
     static std::vector<TermLetter> AddTermWord(std::u16string_view word, std::vector<TermLetter> termLetters);
     static std::vector<TermLetter> AddEmptyTermField(int count, std::vector<TermLetter> termLetters);

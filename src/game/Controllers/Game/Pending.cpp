@@ -1,0 +1,95 @@
+// Stand-ins for the panels that are not built yet: each keeps the saved state as the real panel
+// will (the rows save their counts) and otherwise does nothing. A panel's own file replaces its
+// stand-ins here.
+
+#include "engine/Log.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/PlayerPrefsUtils.h"
+
+// ---- Term grid and keyboard
+void GameVC::SetTermUI() {}
+void GameVC::RefreshTermUI(bool) {
+    keyboardClicksAllowed = true;
+}
+double GameVC::GetTermRevealingDelay() const {
+    return 0;
+}
+void GameVC::OnTermRevealing() {}
+void GameVC::SetKeyboardUI() {}
+void GameVC::RefreshKeyboardUI() {}
+void GameVC::ResetKeyboardLetters() {
+    keyboard->ResetLetters();
+}
+
+// ---- Rows and kangaroo
+void GameVC::SetCategoryUI() {}
+void GameVC::SetCategoryButton() {}
+void GameVC::RefreshCategoryUI() {}
+void GameVC::ResetCategoryText() {}
+void GameVC::SetErrorsUI() {}
+void GameVC::SetErrorsButton() {}
+void GameVC::RefreshErrorsUI() {
+    PlayerPrefsUtils::SetErrorsCount(errorsCount);
+}
+void GameVC::SetPointsUI() {}
+void GameVC::SetPointsButton() {}
+void GameVC::RefreshPointsUI() {
+    PlayerPrefsUtils::SetPointsCount(pointsCount);
+}
+void GameVC::SetHangmanUI() {}
+void GameVC::RefreshHangmanUI() {}
+
+// ---- Dialogs
+void GameVC::SetDialogUI() {}
+void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
+    engine::Log(u"Dialog: " + title);
+}
+void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
+                             bool) {
+    engine::Log(u"Dialog: " + title);
+}
+void GameVC::SetTermDialogUI() {}
+engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
+    return TermDialogPanelGO->Find("Container/Content/Achievements");
+}
+
+// ---- Guessing flow
+void GameVC::OnClickedLetter(KeyboardLetter&) {
+    keyboardClicksAllowed = true;
+}
+
+// ---- Remote counter
+void GameVC::InitFirebase() {}
+
+// ---- Panels
+void GameVC::SetAchievementsUI() {}
+void GameVC::SetAchievementsButtons() {}
+void GameVC::SetTokensUI() {}
+void GameVC::SetTokensButton() {}
+float GameVC::GetTokensButtonHeight() const {
+    return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
+}
+void GameVC::SetShopUI() {}
+void GameVC::SetShopButtons() {}
+void GameVC::InitAds() {}
+void GameVC::RequestRewardedAd() {}
+void GameVC::TriggerActionAfterRewarded() {}
+void GameVC::SetMenuUI() {}
+void GameVC::SetMenuButtons() {}
+void GameVC::SetLanguageUI() {}
+void GameVC::SetLanguageButtons() {}
+engine::Task GameVC::SetWelcomeUI() {
+    co_return;
+}
+void GameVC::SetRulesUI() {}
+void GameVC::SetRulesButtons() {}
+void GameVC::SetCategoriesSelectionUI() {}
+void GameVC::SetCategoriesSelectionButtons() {}
+void GameVC::SetStoreGameButtonUI() {}
+
+// ---- Term selection: until the catalogue's draw lands, the English idioms in turn.
+#include "game/DB/DB.h"
+Term TermsDB::GetRandomTerm(Language, const std::vector<TermCategory>& categoriesUsedInGame) {
+    auto terms = GetEnglishIdioms(TermCategory::idiom);
+    return terms[categoriesUsedInGame.size() % terms.size()];
+}

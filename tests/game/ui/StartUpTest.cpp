@@ -1,0 +1,159 @@
+#include "engine/Text/Unicode.h"
+#include "game/PlayerPrefsUtils.h"
+#include "game/Translations/Translations.h"
+#include "game/Utils.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A game saved mid-term by an earlier run: a term with some letters found, their keys used, points
+// and errors.
+void SaveGameInProgress(const Term& term, const std::u16string& foundLetters, int points, int errors) {
+    Term saved = term;
+    Keyboard keys(Language::english);
+    for (TermLetter& cell : saved.GetLetters())
+        if (cell.HasValue() && foundLetters.find(cell.GetValue()) != std::u16string::npos)
+            cell.SetAsGuessed();
+    for (KeyboardLetter& key : keys.GetLetters())
+        if (foundLetters.find(key.GetValue()) != std::u16string::npos)
+            key.SetAsUsed();
+    PlayerPrefsUtils::SaveCurrentTerm(saved);
+    PlayerPrefsUtils::SaveCurrentTermGuessedLetters(saved);
+    PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(keys);
+    for (int i = 0; i < 5; ++i)
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+    PlayerPrefsUtils::SetPointsCount(points);
+    PlayerPrefsUtils::SetErrorsCount(errors);
+    PlayerPrefsUtils::SaveCategoriesUsedInThisGame({TermCategory::movie, TermCategory::proverb});
+    PlayerPrefsUtils::SetExtraLetterIsUsedForThisTerm(true);
+    PlayerPrefsUtils::SetGameInProgressValue(true);
+}
+
+TEST(StartUp, AFirstLaunchShowsTheWelcomePanelAndDrawsNoTerm) {
+    testsupport::GameHarness h;
+    GameVC& game = h.Launch();
+    EXPECT_TRUE(game.isFirstLaunch);
+    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+    EXPECT_EQ(game.theTerm, nullptr);
+    EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 0);
+    ASSERT_NE(GameVC::keyboard, nullptr);
+    EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::english);
+}
+
+TEST(StartUp, WithoutAGameInProgressANewGameStarts) {
+    testsupport::GameHarness h;
+    for (int i = 0; i < 5; ++i)
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+    PlayerPrefsUtils::SetPointsCount(7);
+    PlayerPrefsUtils::SetGameInProgressValue(false);
+    GameVC& game = h.Launch();
+    EXPECT_FALSE(game.isFirstLaunch);
+    EXPECT_FALSE(game.WelcomePanelGO->IsActiveSelf());
+    ASSERT_NE(game.theTerm, nullptr);
+    EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 6);
+    EXPECT_EQ(game.pointsCount, 0);
+    EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), 0);
+    EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
+    EXPECT_EQ(game.categoriesUsedInGame, std::vector<TermCategory>{game.theTerm->GetCategory()});
+    EXPECT_EQ(PlayerPrefsUtils::GetCurrentTerm().GetText(), game.theTerm->GetText());
+    EXPECT_TRUE(h.Logged("TERM: " + engine::ToUtf8(game.theTerm->GetText()) + ", " +
+                         engine::ToUtf8(game.theTerm->GetDetails())));
+}
+
+TEST(StartUp, ASavedGameResumesExactly) {
+    testsupport::GameHarness h;
+    Term term(TermCategory::proverb, u"Piece of cake", u"Easy.");
+    SaveGameInProgress(term, u"PEC", 3, 2);
+    GameVC& game = h.Launch();
+    ASSERT_NE(game.theTerm, nullptr);
+    EXPECT_EQ(game.theTerm->GetText(), u"PIECE OF CAKE");
+    EXPECT_EQ(game.pointsCount, 3);
+    EXPECT_EQ(game.errorsCount, 2);
+    EXPECT_TRUE(game.extraLetterIsUsedForThisTerm);
+    EXPECT_EQ(game.categoriesUsedInGame,
+              (std::vector<TermCategory>{TermCategory::movie, TermCategory::proverb}));
+    for (const TermLetter& cell : game.theTerm->GetLetters())
+        EXPECT_EQ(cell.IsGuessed(),
+                  cell.HasValue() && std::u16string(u"PEC").find(cell.GetValue()) != std::u16string::npos)
+            << engine::ToUtf8(cell.GetValue());
+    for (const KeyboardLetter& key : GameVC::keyboard->GetLetters())
+        EXPECT_EQ(key.IsUsed(), std::u16string(u"PEC").find(key.GetValue()) != std::u16string::npos);
+    EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 5); // a resumed term is not a new one
+    EXPECT_TRUE(h.Logged("Term from interrupted game: PIECE OF CAKE, Easy."));
+    EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 2);
+    EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), 3);
+}
+
+TEST(StartUp, AGuessedOrInconsistentSavedTermGivesANewTermWithThePointsKept) {
+    struct Case {
+        const char* name;
+        std::u16string found;
+        bool keysDisagree;
+        const char* line;
+    } cases[] = {
+        {"guessed", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false,
+         "Term from interrupted game was guessed. Making new one."},
+        {"keys disagree", u"PE", true, "Keyboard not matching with term state. Making new one."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameHarness h;
+        Term term(TermCategory::proverb, u"Piece of cake", u"");
+        SaveGameInProgress(term, c.found, 4, 1);
+        if (c.keysDisagree) {
+            Keyboard keys(Language::english);
+            keys.GetLetters()[25].SetAsUsed(); // Z pressed, and the term has no Z: fine
+            keys.GetLetters()[2].SetAsUsed();  // C pressed but its cells not revealed: not fine
+            keys.GetLetters()[4].SetAsUsed();
+            keys.GetLetters()[15].SetAsUsed();
+            PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(keys);
+        }
+        GameVC& game = h.Launch();
+        EXPECT_TRUE(h.Logged(c.line));
+        ASSERT_NE(game.theTerm, nullptr);
+        EXPECT_EQ(game.pointsCount, 4);
+        EXPECT_EQ(game.categoriesUsedInGame.size(), 3u);
+        EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 6);
+        EXPECT_EQ(game.errorsCount, 0);
+    }
+}
+
+TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
+    testsupport::GameHarness h;
+    for (int i = 0; i < 5; ++i)
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+    GameVC& game = h.Launch();
+    const std::string prompt = "Dialog: " + engine::ToUtf8(Translations::Get(TranslationKey::feedbackTitle));
+    auto askedAfterNewTerm = [&](int points) {
+        h.ClearLog();
+        game.pointsCount = points;
+        game.SetNewTerm();
+        return h.Logged(prompt);
+    };
+    for (int i = 0; i < 30; ++i)
+        PlayerPrefsUtils::IncrementTermsWonCount();
+    EXPECT_FALSE(askedAfterNewTerm(1)); // 30 terms won is not enough
+    PlayerPrefsUtils::IncrementTermsWonCount();
+    EXPECT_FALSE(askedAfterNewTerm(0));
+    EXPECT_FALSE(askedAfterNewTerm(2));
+    EXPECT_TRUE(askedAfterNewTerm(1));
+    EXPECT_TRUE(askedAfterNewTerm(1)); // until it is answered
+    PlayerPrefsUtils::RememberUserAnswerToRateApp(false);
+    EXPECT_FALSE(askedAfterNewTerm(1));
+}
+
+TEST(StartUp, TheBackKeyOnTheDesktopDoesNothingAndExitMovesToTheBackground) {
+    testsupport::GameHarness h;
+    GameVC& game = h.Launch();
+    h.PressBack();
+    h.Frame();
+    EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 0);
+    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+    Utils::CloseAndroidApp();
+    EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 1);
+    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "support/GameHarness.h"
+
+#include "engine/UI/Text.h"
+#include "game/PlayerPrefsUtils.h"
+
+namespace testsupport {
+
+GameHarness::GameHarness(int width, int height, float safeAreaWidth)
+    : Harness(width, height), safeAreaWidth(safeAreaWidth) {
+    Prepare();
+}
+
+GameHarness::~GameHarness() {
+    PlayerPrefsUtils::SetStore(nullptr);
+}
+
+void GameHarness::Prepare() {
+    LoadScene();
+    if (safeAreaWidth > 0)
+        SetSafeAreaWidth(safeAreaWidth);
+    PlayerPrefsUtils::SetStore(&Store());
+}
+
+GameVC& GameHarness::Launch() {
+    auto controller = std::make_unique<GameVC>(Engine());
+    game = controller.get();
+    Engine().Attach(std::move(controller));
+    Frame();
+    return *game;
+}
+
+GameVC& GameHarness::Relaunch() {
+    game = nullptr;
+    PlayerPrefsUtils::SetStore(nullptr);
+    Restart();
+    Prepare();
+    return Launch();
+}
+
+bool GameHarness::TapKey(std::u16string_view letter) {
+    engine::GameObject* grid = game ? game->KeyboardGridGO : nullptr;
+    for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
+        auto* text = grid->Child(i)->GetComponentInChildren<engine::Text>();
+        if (text && text->text == letter) {
+            TapAt(grid->Child(i)->GetWorldRect().Center());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace testsupport

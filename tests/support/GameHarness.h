@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Controllers/Game/GameVC.h"
+#include "support/Harness.h"
+
+#include <string_view>
+
+namespace testsupport {
+
+// The real controller on the real scene, headless: a screen of a chosen size and safe area, a store
+// in a fresh folder (fill it before Launch for a saved game), taps on objects by path and the clock
+// advanced by hand.
+class GameHarness : public Harness {
+public:
+    explicit GameHarness(int width = 1920, int height = 1080, float safeAreaWidth = 0);
+    ~GameHarness();
+
+    // Creates the controller (its creation step runs at once) and runs the first frame, which starts
+    // it: set-up, then a new game, a resumed one or the welcome panel.
+    GameVC& Launch();
+    GameVC& Game() { return *game; }
+    bool Launched() const { return game != nullptr; }
+    // Ends this run and launches again on the same store, as after a killed process.
+    GameVC& Relaunch();
+
+    // Keys by letter ("A", "Ж"); false when the key is absent.
+    bool TapKey(std::u16string_view letter);
+
+private:
+    void Prepare();
+
+    float safeAreaWidth;
+    GameVC* game = nullptr;
+};
+
+} // namespace testsupport

@@ -1,0 +1,90 @@
+"""The framed panels opened from the menu and the play area: achievements, categories, languages
+and rules; and their item templates."""
+
+from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content)
+
+
+def close_button():
+    return button("CloseButton", obj("Image", stretch=[20, 20, 20, 20],
+                                     image=image(LETTER, "Images/IconClose", raycast=False)), size=[120, 120])
+
+
+def title():
+    return obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
+               image=image("#5a2c27ff", "Images/Pill"))
+
+
+def scroll_view(name, content):
+    return obj(name, size=[1200, 600], image=image("#00000000"), scroll={"vertical": True}, children=[content])
+
+
+def objects():
+    achievements = panel("AchievementsPanelGO",
+                         backdrop(),
+                         frame("Container", title(),
+                               scroll_view("Scroll", scroll_content(
+                                   "Grid", grid={"cell": [300, 190], "spacing": [20, 20], "align": "UpperCenter",
+                                                 "constraint": "FixedColumnCount", "count": 3}))),
+                         close_button())
+    categories = panel("CategoriesSelectionPanelGO",
+                       backdrop(),
+                       frame("Container", title(),
+                             scroll_view("Scroll", scroll_content(
+                                 "VerticalLayout",
+                                 label("Text", "", size=30, best_fit=True, hi=30),
+                                 obj("Grid", size=[0, 0], grid={"cell": [300, 100], "spacing": [10, 10],
+                                                                 "align": "UpperCenter",
+                                                                 "constraint": "FixedColumnCount", "count": 3}),
+                                 vertical={"padding": [10, 10, 90, 45], "spacing": 20}))),
+                       close_button())
+    languages = panel("LanguagePanelGO",
+                      backdrop(),
+                      frame("Container", title(),
+                            obj("Message", size=[1000, 100],
+                                text={"text": "", "font": "Fonts/DejaVuSans", "size": 30, "color": LETTER,
+                                      "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 38}),
+                            obj("Grid", size=[1200, 400], grid={"cell": [200, 300], "spacing": [30, 0],
+                                                                "align": "MiddleCenter",
+                                                                "constraint": "FixedRowCount", "count": 1}),
+                            button("CancelButton", label("Text", "", best_fit=True, hi=38)),
+                            button("OKButton", label("Text", "", best_fit=True, hi=38))))
+    rules = panel("RulesPanelGO",
+                  backdrop(),
+                  frame("Container", title(),
+                        scroll_view("Message", scroll_content(
+                            "Container", label("Text", "", size=30, align="UpperLeft"),
+                            vertical={"padding": [40, 40, 80, 80]}))),
+                  close_button())
+    return [achievements, categories, languages, rules]
+
+
+def templates():
+    return [
+        obj("LanguagePrefab",
+            obj("Flag", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[160, 107], position=[0, -20],
+                image=image("#ffffffff", "Images/EN", raycast=False)),
+            label("Name", "", margins=[6, 60, 6, 140], color=LETTER, best_fit=True, hi=38),
+            obj("Indicator",
+                obj("Selected", stretch=[8, 8, 8, 8], active=False,
+                    image=image(LETTER, "Images/RoundedSquare", raycast=False)),
+                anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[48, 48], position=[0, 10],
+                image=image("#00000080", "Images/RoundedSquare", raycast=False)),
+            size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+        obj("AchievementPrefab",
+            label("Text", "", margins=[10, 10, 10, 60], best_fit=True, hi=30),
+            obj("WonImage", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
+                position=[0, -8], active=False, image=image("#ffffffff", "Images/Trophy", raycast=False)),
+            obj("Locked", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
+                position=[0, -8], image=image("#ffffffff", "Images/Lock", raycast=False)),
+            size=[300, 190], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+        obj("AchievementSmallPrefab",
+            label("Text", "", margins=[10, 10, 10, 10], color=HEADING, best_fit=True, hi=30),
+            size=[499, 240], image=image("#5a2c2780", "Images/RoundedSquare", raycast=False)),
+        obj("CategorySelectionItemPrefab",
+            label("Text", "", margins=[70, 6, 10, 6], best_fit=True, hi=30, align="MiddleLeft"),
+            obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+                image=image("#ffffffff", "Images/On", raycast=False)),
+            obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+                active=False, image=image("#ffffffff", "Images/Off", raycast=False)),
+            size=[300, 100], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+    ]

@@ -1,0 +1,84 @@
+"""The play area: background, term grid, keyboard, tokens counter, option buttons, and the
+templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
+
+from .build import (BUTTON, HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
+
+
+def objects():
+    return [
+        obj("BackgroundGO", stretch=True, image=image("#ffffffff", "Images/Background", raycast=False)),
+        # Cells are laid out by the code's cell size and row count, centred on the grid's position.
+        obj("TermGridGO", size=[0, 0],
+            grid={"cell": [98, 98], "constraint": "FixedRowCount", "count": 1, "align": "MiddleCenter",
+                  "corner": "UpperLeft", "axis": "Horizontal"}),
+        # Keys fill two rows from the top-left, standing on the bottom edge of the screen.
+        obj("KeyboardGridGO", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[0, 0],
+            grid={"cell": [147, 147], "constraint": "FixedColumnCount", "count": 13, "align": "LowerCenter",
+                  "corner": "UpperLeft", "axis": "Horizontal"}),
+        obj("TokenButtonGO",
+            obj("Image", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], position=[6, 0], size=[60, 60],
+                image=image("#ffffffff", "Images/Token", raycast=False)),
+            label("Text", "0", margins=[60, 4, 8, 4], size=40, color=LETTER, best_fit=True, lo=10, hi=48),
+            anchorMin=[1, 1], anchorMax=[1, 1], size=[157, 78], position=[-120, -60],
+            image=image("#2e073ad0", "Images/Pill"), button={}),
+        # The column of option buttons hangs down from its position.
+        obj("OptionsGridGO",
+            option("MenuButtonGO", "Images/IconMenu"),
+            option("ShopButtonGO", "Images/IconShop"),
+            option("AchievementsButtonGO", "Images/IconTrophy"),
+            anchorMin=[1, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 0],
+            grid={"cell": [128, 128], "spacing": [19, 19], "constraint": "FixedColumnCount", "count": 1,
+                  "align": "UpperCenter"}),
+    ]
+
+
+def option(name, icon):
+    return obj(name, obj("Image", stretch=[18, 18, 18, 18], image=image(LETTER, icon, raycast=False)),
+               size=[128, 128], image=image(KEY_FACE, "Images/RoundedSquare"), button={})
+
+
+def templates():
+    return [
+        obj("TermLetterPrefab",
+            obj("Text", stretch=True,
+                text=text("", size=60, color=TEXT_DARK, best_fit=True, lo=10, hi=64),
+                shadow={"distance": [1.5, 1.5], "color": "#ffffff80"}),
+            size=[98, 98], image=image("#f6e7d2ff", "Images/RoundedSquare", raycast=False)),
+        obj("PlaceholderLetterPrefab", size=[98, 98], image=image("#00000000", raycast=False)),
+        obj("KeyboardLetterPrefab",
+            obj("Image", stretch=[3, 3, 3, 3], image=image(KEY_FACE, "Images/RoundedSquare", raycast=False)),
+            obj("Text", stretch=True, text=text("", size=64, color=LETTER, best_fit=True, lo=10, hi=72),
+                shadow={"distance": [3, 3], "color": "#000000a0"}),
+            size=[147, 147], image=image("#00000000"), button={}),
+        obj("CategoryPrefab",
+            obj("Text", stretch=[12, 4, 12, 4], text=text("", size=40, color=HEADING, best_fit=True, lo=10, hi=44),
+                shadow={"distance": [1.7, 1.7], "color": "#000000a0"}),
+            size=[576, 112], image=image("#2e073ab0", "Images/Pill"), button={}),
+        obj("ErrorsPrefab",
+            obj("Grid", stretch=True, grid={"cell": [40, 53], "spacing": [8, 0], "align": "MiddleCenter",
+                                           "constraint": "FixedRowCount", "count": 1}),
+            size=[300, 60], image=image("#00000000"), button={}),
+        obj("ErrorPrefab",
+            obj("Used", stretch=True, active=False, image=image("#ffffffff", "Images/ErrorUsed", raycast=False)),
+            size=[40, 53], image=image("#ffffffff", "Images/Error", raycast=False)),
+        obj("PointsPrefab",
+            obj("Grid", *[point(i) for i in range(1, 11)], stretch=True,
+                grid={"cell": [36, 36], "spacing": [4, 4], "align": "MiddleCenter",
+                      "constraint": "FixedRowCount", "count": 1}),
+            size=[440, 48], image=image("#00000000"), button={}),
+        obj("HangmanPrefab",
+            obj("Rope", size=[40, 400], image=image("#ffffffff", "Images/Rope", raycast=False)),
+            obj("Body", size=[200, 300], image=image("#ffffffff", "Images/KangarooBody", raycast=False)),
+            obj("Head", size=[150, 150], image=image("#ffffffff", "Images/KangarooHead", raycast=False)),
+            size=[0, 0]),
+        obj("StoreGameButtonPrefab",
+            obj("Image", stretch=[6, 6, 6, 6], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
+            size=[120, 120], image=image(BUTTON, "Images/RoundedSquare"), button={}),
+    ]
+
+
+def point(number):
+    return obj(f"Point{number}",
+               obj("Win", stretch=True, active=False, image=image("#ffffffff", "Images/PointWin", raycast=False)),
+               obj("Loss", stretch=True, active=False, image=image("#ffffffff", "Images/PointLoss", raycast=False)),
+               size=[36, 36], image=image("#ffffffff", "Images/Point", raycast=False))
