@@ -8,6 +8,7 @@
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
+#include "game/Model/AchievementType.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
@@ -168,6 +169,8 @@ public:
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
+    void HangTheKangaroo();
+    void FreeTheKangaroo();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     void SetDialogUI();
@@ -176,13 +179,37 @@ public:
                          Action yesAction, Action okAction, bool showTokensImage);
     void SetTermDialogUI();
     engine::GameObject* GetTermDialogAchievementsGrid();
+    void ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
+                        Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText);
 
     // ---- Guessing flow (GuessingFlow/)
     void OnClickedLetter(KeyboardLetter& letter);
+    void OnLetterGuess();
+    void OnLetterMiss();
+    void OnTermGuessed();
+    engine::Task onSingleTermWin();
+    engine::Task OnEntireGameWin();
+    void OnGameOver();
+    void OnDefiniteGameOver();
+    void ShowInterstitialIfNeeded(InterstitialAdType type);
+    engine::Task TriggerActionAfterInterstitial();
+    // What a won term's sequence keeps when it starts, so that its dialog states what was won even
+    // when the term is replaced during the wait (a language or errors-limit change).
+    struct WonTerm {
+        std::shared_ptr<Term> term;
+        int points = 0;
+        int errors = 0;
+        std::vector<AchievementType> newAchievements;
+    };
+    WonTerm KeepWonTerm();
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    void AddNewAchievements(const std::vector<AchievementType>& newAchievements);
     void SetAchievementsUI();
     void SetAchievementsButtons();
+
+    // ---- Tokens (Tokens.cpp)
+    void IncrementTokens(int value);
 
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();

@@ -53,10 +53,23 @@ engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
     return TermDialogPanelGO->Find("Container/Content/Achievements");
 }
 
-// ---- Guessing flow
-void GameVC::OnClickedLetter(KeyboardLetter&) {
-    keyboardClicksAllowed = true;
+// ---- Kangaroo moves
+void GameVC::HangTheKangaroo() {}
+void GameVC::FreeTheKangaroo() {}
+
+// ---- End-of-term dialog
+void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
+                            const std::u16string&) {
+    engine::Log(u"Term dialog: " + title);
 }
+
+// ---- Achievements: none yet
+#include "game/Model/Achievement.h"
+std::vector<AchievementType> Achievement::GetNewAchievements(int) { return {}; }
+void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
+
+// ---- Tokens: added and saved
+void GameVC::IncrementTokens(int value) { PlayerPrefsUtils::IncrementTokensCount(value); }
 
 // ---- Remote counter
 void GameVC::InitFirebase() {}
