@@ -15,6 +15,7 @@
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
+#include "game/Model/TokenHelp.h"
 
 #include <atomic>
 #include <functional>
@@ -162,6 +163,7 @@ public:
     void SetErrorsUI();
     void SetErrorsButton();
     void RefreshErrorsUI();
+    engine::GameObject* GetErrorsGrid();
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
@@ -208,18 +210,42 @@ public:
     void SetAchievementsUI();
     void SetAchievementsButtons();
 
-    // ---- Tokens (Tokens.cpp)
+    // ---- Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
     void IncrementTokens(int value);
+    void DecrementTokens(TokenHelp type);
+    int GetNumberOfTokensByHelpType(TokenHelp type) const;
+    bool HasEnoughTokens(TokenHelp type) const;
+    std::u16string GetTokenHelpTitle(TokenHelp type) const;
+    std::u16string GetTokenHelpDescription(TokenHelp type) const;
+    void OnTokenHelpClicked(TokenHelp type, int errorsCount);
+    void ShowTokenHelpConfirmDialog(TokenHelp type);
+    void UseTokenHelp(TokenHelp type);
+    engine::Task GetExtraLetter();
+    engine::Task GetExtraLife();
+    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
+    bool IsTermInPlay() const;
+    // Every opening of the letter gate goes through here: while helps run on the term in play, only
+    // the last one to end opens it.
+    void OpenLetterGate();
+    void HoldLetterGateForHelp();
+    // True when the help started for `term` may still act on it; then its hold is released.
+    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
+    std::shared_ptr<Term> helpHoldTerm;
+    int helpsRunning = 0;
 
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();
+    void RefreshTokensUI();
     void SetTokensButton();
     float GetTokensButtonHeight() const;
+    float GetTokensButtonWidth() const;
+    float GetTokensRightOffset() const;
 
     // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
     void SetShopUI();
     void SetShopButtons();
     void InitAds();
+    void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
 

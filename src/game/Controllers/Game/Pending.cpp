@@ -31,6 +31,10 @@ void GameVC::SetErrorsButton() {}
 void GameVC::RefreshErrorsUI() {
     PlayerPrefsUtils::SetErrorsCount(errorsCount);
 }
+engine::GameObject* GameVC::GetErrorsGrid() {
+    engine::GameObject* row = BackgroundGO->FindChild("Errors");
+    return row ? row->FindChild("Grid") : nullptr;
+}
 void GameVC::SetPointsUI() {}
 void GameVC::SetPointsButton() {}
 void GameVC::RefreshPointsUI() {
@@ -68,8 +72,6 @@ void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const s
 std::vector<AchievementType> Achievement::GetNewAchievements(int) { return {}; }
 void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
 
-// ---- Tokens: added and saved
-void GameVC::IncrementTokens(int value) { PlayerPrefsUtils::IncrementTokensCount(value); }
 
 // ---- Remote counter
 void GameVC::InitFirebase() {}
@@ -77,14 +79,10 @@ void GameVC::InitFirebase() {}
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
-void GameVC::SetTokensUI() {}
-void GameVC::SetTokensButton() {}
-float GameVC::GetTokensButtonHeight() const {
-    return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
-}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::InitAds() {}
+void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
 void GameVC::SetMenuUI() {}

@@ -9,17 +9,17 @@
 void GameVC::OnClickedLetter(KeyboardLetter& letter) {
     if (letter.IsUsed()) {
         engine::Log("Already used");
-        keyboardClicksAllowed = true;
+        OpenLetterGate();
         return;
     }
     if (errorsCount == PlayerPrefsUtils::GetErrorsLimit()) {
         engine::Log("Already game over");
-        keyboardClicksAllowed = true;
+        OpenLetterGate();
         return;
     }
     // Once a term is won, and between terms, presses count for nothing.
     if (!theTerm || theTerm->IsGuessed()) {
-        keyboardClicksAllowed = true;
+        OpenLetterGate();
         return;
     }
 
@@ -67,7 +67,7 @@ void GameVC::OnLetterGuess() {
     Sounds::PlaySound(Sounds::goodLetterAudio);
     if (KangarooSpeaks(guessesInARow, errorsCount))
         Sounds::PlayKangarooSound(true);
-    keyboardClicksAllowed = true;
+    OpenLetterGate();
 }
 
 void GameVC::OnLetterMiss() {
@@ -83,5 +83,5 @@ void GameVC::OnLetterMiss() {
     Sounds::PlaySound(Sounds::badLetterAudio);
     if (KangarooSpeaks(errorsInARow, errorsCount))
         Sounds::PlayKangarooSound(false);
-    keyboardClicksAllowed = true;
+    OpenLetterGate();
 }
