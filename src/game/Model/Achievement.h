@@ -10,8 +10,9 @@ struct Achievement {
     // Earned by the term (and game) just counted and not won before, in rule order; `errorsCount`
     // is the won term's.
     static std::vector<AchievementType> GetNewAchievements(int errorsCount);
-    static std::vector<AchievementType> AddAchievementToArrayIfNotWonBefore(std::vector<AchievementType> achievements,
-                                                                           AchievementType achievement);
+    static std::vector<AchievementType>
+    AddAchievementToArrayIfNotWonBefore(std::vector<AchievementType> achievements,
+                                        AchievementType achievement);
     static int GetAchievementValue(AchievementType type);
     static std::u16string GetAchievementTranslation(AchievementType type);
 };

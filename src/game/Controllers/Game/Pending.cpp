@@ -69,12 +69,10 @@ void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const s
 
 // ---- Achievements: none yet
 #include "game/Model/Achievement.h"
-std::vector<AchievementType> Achievement::GetNewAchievements(int) { return {}; }
+std::vector<AchievementType> Achievement::GetNewAchievements(int) {
+    return {};
+}
 void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
-
-
-// ---- Remote counter
-void GameVC::InitFirebase() {}
 
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
@@ -97,10 +95,3 @@ void GameVC::SetRulesButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
-
-// ---- Term selection: until the catalogue's draw lands, the English idioms in turn.
-#include "game/DB/DB.h"
-Term TermsDB::GetRandomTerm(Language, const std::vector<TermCategory>& categoriesUsedInGame) {
-    auto terms = GetEnglishIdioms(TermCategory::idiom);
-    return terms[categoriesUsedInGame.size() % terms.size()];
-}

@@ -1,6 +1,5 @@
-#include "game/Controllers/Game/GameVC.h"
-
 #include "engine/Text/Unicode.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"

@@ -1,6 +1,5 @@
-#include "game/Controllers/Game/GameVC.h"
-
 #include "engine/Text/Unicode.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Milliseconds.h"
 #include "game/Model/Term.h"
@@ -82,9 +81,10 @@ void GameVC::OnTokenHelpClicked(TokenHelp type, int errorsCount) {
 void GameVC::ShowTokenHelpConfirmDialog(TokenHelp type) {
     if (type == TokenHelp::rewardedAd || !IsTermInPlay())
         return;
-    ShowNoYesDialog(GetTokenHelpTitle(type),
-                    GetTokenHelpDescription(type) + Translations::Get(TranslationKey::tokensAreYouSure), nullptr,
-                    [this, type] { UseTokenHelp(type); }, nullptr, false);
+    ShowNoYesDialog(
+        GetTokenHelpTitle(type),
+        GetTokenHelpDescription(type) + Translations::Get(TranslationKey::tokensAreYouSure), nullptr,
+        [this, type] { UseTokenHelp(type); }, nullptr, false);
 }
 
 void GameVC::UseTokenHelp(TokenHelp type) {

@@ -1,7 +1,6 @@
-#include "game/Controllers/Game/GameVC.h"
-
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/Model/Durations.h"
 #include "game/PlayerPrefsUtils.h"
@@ -16,7 +15,9 @@ float GameVC::GetTokensButtonHeight() const {
     return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
 }
 
-float GameVC::GetTokensButtonWidth() const { return 2 * GetTokensButtonHeight(); }
+float GameVC::GetTokensButtonWidth() const {
+    return 2 * GetTokensButtonHeight();
+}
 
 // Half the difference between the screen and the keyboard's width: the keys fill the safe area.
 float GameVC::GetTokensRightOffset() const {

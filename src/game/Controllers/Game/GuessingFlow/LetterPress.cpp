@@ -1,6 +1,5 @@
-#include "game/Controllers/Game/GameVC.h"
-
 #include "engine/Log.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 

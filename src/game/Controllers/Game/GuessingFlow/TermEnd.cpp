@@ -1,6 +1,5 @@
-#include "game/Controllers/Game/GameVC.h"
-
 #include "engine/Text/Unicode.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Achievement.h"
 #include "game/Model/Constants.h"
 #include "game/Model/Delays.h"
@@ -13,7 +12,9 @@
 
 namespace {
 
-std::u16string Number(int value) { return engine::ToUtf16(std::to_string(value)); }
+std::u16string Number(int value) {
+    return engine::ToUtf16(std::to_string(value));
+}
 
 // The dialog's confirmation moves on only while the won (or lost) term is still the current one; if
 // a new game replaced it meanwhile, the confirmation just closes the dialog.
@@ -61,10 +62,11 @@ engine::Task GameVC::onSingleTermWin() {
                              Translations::Get(TranslationKey::termTokensMessage);
     if (!won.newAchievements.empty())
         message += u"\n";
-    ShowTermDialog(TermDialogType::termWin, Translations::Get(TranslationKey::termWinTitle, {Number(won.points)}),
-                   message,
-                   IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newTerm); }),
-                   !won.newAchievements.empty(), Translations::Get(TranslationKey::nextTerm));
+    ShowTermDialog(
+        TermDialogType::termWin, Translations::Get(TranslationKey::termWinTitle, {Number(won.points)}),
+        message,
+        IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newTerm); }),
+        !won.newAchievements.empty(), Translations::Get(TranslationKey::nextTerm));
 }
 
 engine::Task GameVC::OnEntireGameWin() {
@@ -81,9 +83,10 @@ engine::Task GameVC::OnEntireGameWin() {
                              Translations::Get(TranslationKey::gameTokensMessage);
     if (!won.newAchievements.empty())
         message += u"\n";
-    ShowTermDialog(TermDialogType::gameWin, Translations::Get(TranslationKey::gameWinTitle), message,
-                   IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newGame); }),
-                   !won.newAchievements.empty(), Translations::Get(TranslationKey::playAgain));
+    ShowTermDialog(
+        TermDialogType::gameWin, Translations::Get(TranslationKey::gameWinTitle), message,
+        IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newGame); }),
+        !won.newAchievements.empty(), Translations::Get(TranslationKey::playAgain));
 }
 
 // ---- The last error ---------------------------------------------------------------------------
@@ -92,8 +95,8 @@ void GameVC::OnGameOver() {
     PlayerPrefsUtils::SetGameInProgressValue(false);
     Sounds::PlaySound(Sounds::badTermAudio);
     HangTheKangaroo();
-    std::u16string message =
-        Translations::Get(TranslationKey::gameLossMessage, {theTerm->GetText()}) + u"\n" + theTerm->GetDetails();
+    std::u16string message = Translations::Get(TranslationKey::gameLossMessage, {theTerm->GetText()}) +
+                             u"\n" + theTerm->GetDetails();
     ShowTermDialog(TermDialogType::loss, Translations::Get(TranslationKey::gameLossTitle), message,
                    IfStillCurrent(*this, theTerm,
                                   [this] {
@@ -103,4 +106,6 @@ void GameVC::OnGameOver() {
                    false, Translations::Get(TranslationKey::tryAgain));
 }
 
-void GameVC::OnDefiniteGameOver() { PlayerPrefsUtils::ResetTermsWonInARowCount(); }
+void GameVC::OnDefiniteGameOver() {
+    PlayerPrefsUtils::ResetTermsWonInARowCount();
+}

@@ -1,5 +1,4 @@
 #include "game/Controllers/Game/GameVC.h"
-
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"
 #include "game/Model/Milliseconds.h"
