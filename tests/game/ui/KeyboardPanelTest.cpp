@@ -128,6 +128,39 @@ TEST(KeyboardKeys, ATapCountsOnlyWhileTheGateIsOpen) {
 
     EXPECT_TRUE(h.TapKey(u"A"));
     EXPECT_TRUE(game.keyboardClicksAllowed) << "the guessing flow took the tap and opened the gate again";
+    EXPECT_TRUE(GameVC::keyboard->GetLetters()[0].IsUsed());
+}
+
+TEST(KeyboardKeys, OfTwoTapsInOneMomentOnlyTheFirstCounts) {
+    testsupport::GameHarness h;
+    GameVC& game = LaunchNormally(h);
+    h.Advance(1500);
+    ASSERT_TRUE(game.keyboardClicksAllowed);
+    // The last life: the first miss ends the term and leaves the gate shut.
+    game.errorsCount = PlayerPrefsUtils::GetErrorsLimit() - 1;
+    std::vector<size_t> misses;
+    auto keys = GameVC::keyboard->GetLetters();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        bool inTerm = false;
+        for (const TermLetter& cell : game.theTerm->GetLetters())
+            inTerm = inTerm || cell.GetValue() == keys[i].GetValue();
+        if (!inTerm)
+            misses.push_back(i);
+    }
+    ASSERT_GE(misses.size(), 2u);
+    auto& input = h.Engine().GetInput();
+    for (size_t i : {misses[0], misses[1]}) {
+        const engine::Vec2 at = game.KeyboardGridGO->Child(i)->GetWorldRect().Center();
+        input.PointerDown(at);
+        input.PointerUp(at);
+    }
+    h.ClearLog();
+    h.Frame();
+    EXPECT_TRUE(keys[misses[0]].IsUsed());
+    EXPECT_FALSE(keys[misses[1]].IsUsed());
+    EXPECT_EQ(game.errorsCount, PlayerPrefsUtils::GetErrorsLimit());
+    EXPECT_FALSE(h.Logged("Already game over")) << "the second tap never reached the guessing flow";
+    EXPECT_FALSE(game.keyboardClicksAllowed);
 }
 
 } // namespace

@@ -113,5 +113,5 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
     // The term may have been replaced during the wait; the letter to clear is the current term's.
     if (theTerm)
         theTerm->theLastGuessedLetter.reset();
-    keyboardClicksAllowed = true;
+    OpenLetterGate();
 }
