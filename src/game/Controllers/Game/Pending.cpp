@@ -39,23 +39,12 @@ void GameVC::RefreshPointsUI() {
 void GameVC::SetHangmanUI() {}
 void GameVC::RefreshHangmanUI() {}
 
-// ---- Dialogs
-void GameVC::SetDialogUI() {}
-void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
-                             bool) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::SetTermDialogUI() {}
-engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
-    return TermDialogPanelGO->Find("Container/Content/Achievements");
-}
-
 // ---- Guessing flow
 void GameVC::OnClickedLetter(KeyboardLetter&) {
     keyboardClicksAllowed = true;
+}
+void GameVC::OnDefiniteGameOver() {
+    PlayerPrefsUtils::ResetTermsWonInARowCount();
 }
 
 // ---- Remote counter
@@ -74,6 +63,10 @@ void GameVC::SetShopButtons() {}
 void GameVC::InitAds() {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
+void GameVC::ShowRewardedAd(RewardedAdType) {}
+bool GameVC::CanShowRewardedAd() const {
+    return false;
+}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
