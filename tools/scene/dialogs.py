@@ -9,7 +9,9 @@ def dialog_button(name):
 
 
 def title_row():
-    return obj("Title", label("Text", "", margins=[24, 8, 24, 8], color=HEADING, best_fit=True, hi=48),
+    # One line: a long title shrinks rather than wraps.
+    return obj("Title", label("Text", "", margins=[24, 8, 24, 8], color=HEADING, best_fit=True, hi=48,
+                              wrap=False),
                size=[600, 120], image=image("#ffffffff", "Images/DialogTitle", raycast=False))
 
 
