@@ -1,4 +1,7 @@
 #include "engine/Core/Engine.h"
+#include "engine/Store/KeyValueStore.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/PlayerPrefsUtils.h"
 #include "sdl/Window.h"
 
 #include <cstdio>
@@ -27,19 +30,17 @@ int main(int, char**) {
     if (!window.IsOpen())
         return 1;
 
-    std::filesystem::path sceneFile = assets / "Scenes" / "Game.json";
-    if (std::filesystem::exists(sceneFile)) {
-        try {
-            engine.GetScene().Load(sceneFile, engine.GetResources());
-        } catch (const engine::SceneError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
-        }
-    }
+    // Everything the game keeps between runs; each write is committed at once.
+    engine::KeyValueStore store(engine::KeyValueStore::DefaultDataDirectory() / engine::KeyValueStore::fileName);
+    PlayerPrefsUtils::SetStore(&store);
 
-    // ---- The game controller ----
-    // engine.Attach(...) goes here, once the controller exists; until then the window shows the
-    // scene (or only the background) and nothing plays.
+    try {
+        engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
+        engine.Attach(std::make_unique<GameVC>(engine));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 
     return window.Run();
 }

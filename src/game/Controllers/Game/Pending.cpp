@@ -31,6 +31,10 @@ void GameVC::SetErrorsButton() {}
 void GameVC::RefreshErrorsUI() {
     PlayerPrefsUtils::SetErrorsCount(errorsCount);
 }
+engine::GameObject* GameVC::GetErrorsGrid() {
+    engine::GameObject* row = BackgroundGO->FindChild("Errors");
+    return row ? row->FindChild("Grid") : nullptr;
+}
 void GameVC::SetPointsUI() {}
 void GameVC::SetPointsButton() {}
 void GameVC::RefreshPointsUI() {
@@ -39,31 +43,26 @@ void GameVC::RefreshPointsUI() {
 void GameVC::SetHangmanUI() {}
 void GameVC::RefreshHangmanUI() {}
 
-// ---- Guessing flow
-void GameVC::OnClickedLetter(KeyboardLetter&) {
-    keyboardClicksAllowed = true;
-}
-void GameVC::OnDefiniteGameOver() {
-    PlayerPrefsUtils::ResetTermsWonInARowCount();
-}
+// ---- Kangaroo moves
+void GameVC::HangTheKangaroo() {}
+void GameVC::FreeTheKangaroo() {}
 
-// ---- Remote counter
-void GameVC::InitFirebase() {}
+// ---- Achievements: none yet
+#include "game/Model/Achievement.h"
+std::vector<AchievementType> Achievement::GetNewAchievements(int) {
+    return {};
+}
+void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
 
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
-void GameVC::SetTokensUI() {}
-void GameVC::SetTokensButton() {}
-float GameVC::GetTokensButtonHeight() const {
-    return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
-}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::InitAds() {}
+void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
-void GameVC::ShowRewardedAd(RewardedAdType) {}
 bool GameVC::CanShowRewardedAd() const {
     return false;
 }
@@ -79,10 +78,3 @@ void GameVC::SetRulesButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
-
-// ---- Term selection: until the catalogue's draw lands, the English idioms in turn.
-#include "game/DB/DB.h"
-Term TermsDB::GetRandomTerm(Language, const std::vector<TermCategory>& categoriesUsedInGame) {
-    auto terms = GetEnglishIdioms(TermCategory::idiom);
-    return terms[categoriesUsedInGame.size() % terms.size()];
-}
