@@ -5,6 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Time/Timers.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
@@ -180,14 +181,40 @@ public:
     void FreeTheKangaroo();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
+    // Each dialog's actions live in its buttons' handlers until another dialog replaces them.
     void SetDialogUI();
     void ShowOKDialog(const std::u16string& title, const std::u16string& message, Action okAction);
     void ShowNoYesDialog(const std::u16string& title, const std::u16string& message, Action noAction,
                          Action yesAction, Action okAction, bool showTokensImage);
+    void ShowDialog(const std::u16string& title, const std::u16string& message, Action noAction,
+                    Action yesAction, Action okAction, bool showTokensImage);
+    float GetDialogContainerWidth() const;
+    float GetDialogContainerHeight() const;
+    engine::GameObject* GetDialogContainer() const;
+    engine::GameObject* GetDialogTitleButton() const;
+    engine::GameObject* GetDialogNoButton() const;
+    engine::GameObject* GetDialogYesButton() const;
+    engine::GameObject* GetDialogOKButton() const;
+    engine::GameObject* GetDialogMessage() const;
     void SetTermDialogUI();
-    engine::GameObject* GetTermDialogAchievementsGrid();
+    void RefreshTermDialogSizeAndPosition();
     void ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
                         Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText);
+    void CloseTermDialogPanel();
+    float GetTermDialogCenterY() const;
+    float GetTermDialogContainerHeight() const;
+    float GetTermDialogContainerWidth() const;
+    float GetTermDialogButtonHeight() const;
+    engine::GameObject* GetTermDialogContainer() const;
+    engine::GameObject* GetTermDialogTitleButton() const;
+    engine::GameObject* GetTermDialogOKButton() const;
+    engine::GameObject* GetTermDialogNoButton() const;
+    engine::GameObject* GetTermDialogYesButton() const;
+    engine::GameObject* GetTermDialogContent() const;
+    engine::Text* GetTermDialogText() const;
+    engine::GameObject* GetTermDialogHappyImage() const;
+    engine::GameObject* GetTermDialogSadImage() const;
+    engine::GameObject* GetTermDialogAchievementsGrid() const;
 
     // ---- Guessing flow (GuessingFlow/)
     void OnClickedLetter(KeyboardLetter& letter);
@@ -253,6 +280,8 @@ public:
     void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
+    // An advertisement is loaded and the client says it can be shown now.
+    bool CanShowRewardedAd() const;
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();

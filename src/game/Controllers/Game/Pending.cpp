@@ -28,29 +28,9 @@ void GameVC::RefreshPointsUI() {
 void GameVC::SetHangmanUI() {}
 void GameVC::RefreshHangmanUI() {}
 
-// ---- Dialogs
-void GameVC::SetDialogUI() {}
-void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
-                             bool) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::SetTermDialogUI() {}
-engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
-    return TermDialogPanelGO->Find("Container/Content/Achievements");
-}
-
 // ---- Kangaroo moves
 void GameVC::HangTheKangaroo() {}
 void GameVC::FreeTheKangaroo() {}
-
-// ---- End-of-term dialog
-void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
-                            const std::u16string&) {
-    engine::Log(u"Term dialog: " + title);
-}
 
 // ---- Achievements: none yet
 #include "game/Model/Achievement.h"
@@ -68,6 +48,9 @@ void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
+bool GameVC::CanShowRewardedAd() const {
+    return false;
+}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
