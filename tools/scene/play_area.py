@@ -71,9 +71,10 @@ def templates():
             obj("Body", size=[200, 300], image=image("#ffffffff", "Images/KangarooBody", raycast=False)),
             obj("Head", size=[150, 150], image=image("#ffffffff", "Images/KangarooHead", raycast=False)),
             size=[0, 0]),
+        # The code sizes the button and its picture and loads the picture by the game's name.
         obj("StoreGameButtonPrefab",
-            obj("Image", stretch=[6, 6, 6, 6], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
-            size=[120, 120], image=image(BUTTON, "Images/RoundedSquare"), button={}),
+            obj("Image", size=[107, 107], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
+            size=[134, 134], image=image("#2e073ab0", "Images/RoundedSquare"), button={}),
     ]
 
 

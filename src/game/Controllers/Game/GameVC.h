@@ -14,6 +14,7 @@
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
+#include "game/Model/TulvarApp.h"
 
 #include <atomic>
 #include <functional>
@@ -210,9 +211,24 @@ public:
     // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
     void SetCategoriesSelectionUI();
     void SetCategoriesSelectionButtons();
+    void RefreshCategoriesSelectionUI();
+    // Shows the item's "On" look for an included category and its "Off" look for an excluded one.
+    static void RefreshCategorySelectionItem(engine::GameObject* obj, bool isExcluded);
+    void CloseCategoriesSelectionPanel();
+    void ToggleCategory(TermCategory category, engine::GameObject* item);
+    engine::GameObject* GetCategoriesSelectionContainer();
+    engine::GameObject* GetCategoriesSelectionTitleButton();
+    engine::GameObject* GetCategoriesSelectionScrollContainer();
+    engine::GameObject* GetCategoriesVerticalLayout();
+    engine::GameObject* GetCategoriesSelectionMessage();
+    engine::GameObject* GetCategoriesSelectionGrid();
+    engine::GameObject* GetCategoriesSelectionCloseButton();
+    float GetCategoriesSelectionContainerWidth() const;
+    float GetCategoriesSelectionContainerHeight() const;
 
     // ---- Other-game button (GameUI/StoreGameButtonUI.cpp)
     void SetStoreGameButtonUI();
+    void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
     // ==== Static operations of the model ========================================================
 

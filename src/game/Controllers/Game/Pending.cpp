@@ -83,6 +83,3 @@ engine::Task GameVC::SetWelcomeUI() {
 }
 void GameVC::SetRulesUI() {}
 void GameVC::SetRulesButtons() {}
-void GameVC::SetCategoriesSelectionUI() {}
-void GameVC::SetCategoriesSelectionButtons() {}
-void GameVC::SetStoreGameButtonUI() {}
