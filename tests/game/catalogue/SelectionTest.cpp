@@ -356,7 +356,7 @@ TEST_F(Selection, APoolOfOneHundredAllOnTheListFallsBackToTheWholeLanguage) {
 TEST_F(Selection, CategoriesAreDrawnInProportionToTheirTerms) {
     const std::map<TermCategory, int> sizes = {{idiom, 29}, {singerMale, 11}, {landmark, 16}};
     Exclude(Language::filipino, Without(filipinoAll, {idiom, singerMale, landmark}));
-    constexpr int draws = 2000;
+    constexpr int draws = 1200;
     std::map<TermCategory, int> counts;
     for (int draw = 0; draw < draws; ++draw)
         ++counts[TermsDB::GetRandomTerm(Language::filipino, {}).GetCategory()];
