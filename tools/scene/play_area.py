@@ -1,7 +1,7 @@
 """The play area: background, term grid, keyboard, tokens counter, option buttons, and the
 templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
 
-from .build import (BUTTON, HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
+from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
 
 
 def objects():
