@@ -1,7 +1,7 @@
 """The play area: background, term grid, keyboard, tokens counter, option buttons, and the
 templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
 
-from .build import (BUTTON, HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
+from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
 
 
 def objects():
@@ -82,9 +82,10 @@ def templates():
             obj("Body", size=[200, 300], image=image("#ffffffff", "Images/KangarooBody", raycast=False)),
             obj("Head", size=[150, 150], image=image("#ffffffff", "Images/KangarooHead", raycast=False)),
             size=[0, 0]),
+        # The code sizes the button and its picture and loads the picture by the game's name.
         obj("StoreGameButtonPrefab",
-            obj("Image", stretch=[6, 6, 6, 6], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
-            size=[120, 120], image=image(BUTTON, "Images/RoundedSquare"), button={}),
+            obj("Image", size=[107, 107], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
+            size=[134, 134], image=image("#2e073ab0", "Images/RoundedSquare"), button={}),
     ]
 
 

@@ -17,6 +17,7 @@
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
+#include "game/Model/TulvarApp.h"
 
 #include <atomic>
 #include <functional>
@@ -297,9 +298,24 @@ public:
     // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
     void SetCategoriesSelectionUI();
     void SetCategoriesSelectionButtons();
+    void RefreshCategoriesSelectionUI();
+    // Shows the item's "On" look for an included category and its "Off" look for an excluded one.
+    static void RefreshCategorySelectionItem(engine::GameObject* obj, bool isExcluded);
+    void CloseCategoriesSelectionPanel();
+    void ToggleCategory(TermCategory category, engine::GameObject* item);
+    engine::GameObject* GetCategoriesSelectionContainer();
+    engine::GameObject* GetCategoriesSelectionTitleButton();
+    engine::GameObject* GetCategoriesSelectionScrollContainer();
+    engine::GameObject* GetCategoriesVerticalLayout();
+    engine::GameObject* GetCategoriesSelectionMessage();
+    engine::GameObject* GetCategoriesSelectionGrid();
+    engine::GameObject* GetCategoriesSelectionCloseButton();
+    float GetCategoriesSelectionContainerWidth() const;
+    float GetCategoriesSelectionContainerHeight() const;
 
     // ---- Other-game button (GameUI/StoreGameButtonUI.cpp)
     void SetStoreGameButtonUI();
+    void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
     // ==== Static operations of the model ========================================================
 

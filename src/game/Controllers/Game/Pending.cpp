@@ -60,6 +60,3 @@ engine::Task GameVC::SetWelcomeUI() {
 }
 void GameVC::SetRulesUI() {}
 void GameVC::SetRulesButtons() {}
-void GameVC::SetCategoriesSelectionUI() {}
-void GameVC::SetCategoriesSelectionButtons() {}
-void GameVC::SetStoreGameButtonUI() {}
