@@ -71,18 +71,12 @@ float GameVC::GetTokensButtonHeight() const {
 }
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
+void GameVC::RefreshHelpsUI() {}
 void GameVC::InitAds() {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
-void GameVC::SetLanguageUI() {}
-void GameVC::SetLanguageButtons() {}
-engine::Task GameVC::SetWelcomeUI() {
-    co_return;
-}
-void GameVC::SetRulesUI() {}
-void GameVC::SetRulesButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
