@@ -8,12 +8,14 @@
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
+#include "game/Model/AchievementType.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
+#include "game/Model/TokenHelp.h"
 
 #include <atomic>
 #include <functional>
@@ -165,6 +167,7 @@ public:
     void SetErrorsUI();
     void SetErrorsButton();
     void RefreshErrorsUI();
+    engine::GameObject* GetErrorsGrid();
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
@@ -172,6 +175,8 @@ public:
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
+    void HangTheKangaroo();
+    void FreeTheKangaroo();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     void SetDialogUI();
@@ -180,24 +185,72 @@ public:
                          Action yesAction, Action okAction, bool showTokensImage);
     void SetTermDialogUI();
     engine::GameObject* GetTermDialogAchievementsGrid();
+    void ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
+                        Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText);
 
     // ---- Guessing flow (GuessingFlow/)
     void OnClickedLetter(KeyboardLetter& letter);
+    void OnLetterGuess();
+    void OnLetterMiss();
+    void OnTermGuessed();
+    engine::Task onSingleTermWin();
+    engine::Task OnEntireGameWin();
+    void OnGameOver();
+    void OnDefiniteGameOver();
+    void ShowInterstitialIfNeeded(InterstitialAdType type);
+    engine::Task TriggerActionAfterInterstitial();
+    // What a won term's sequence keeps when it starts, so that its dialog states what was won even
+    // when the term is replaced during the wait (a language or errors-limit change).
+    struct WonTerm {
+        std::shared_ptr<Term> term;
+        int points = 0;
+        int errors = 0;
+        std::vector<AchievementType> newAchievements;
+    };
+    WonTerm KeepWonTerm();
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    void AddNewAchievements(const std::vector<AchievementType>& newAchievements);
     void SetAchievementsUI();
     void SetAchievementsButtons();
 
+    // ---- Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
+    void IncrementTokens(int value);
+    void DecrementTokens(TokenHelp type);
+    int GetNumberOfTokensByHelpType(TokenHelp type) const;
+    bool HasEnoughTokens(TokenHelp type) const;
+    std::u16string GetTokenHelpTitle(TokenHelp type) const;
+    std::u16string GetTokenHelpDescription(TokenHelp type) const;
+    void OnTokenHelpClicked(TokenHelp type, int errorsCount);
+    void ShowTokenHelpConfirmDialog(TokenHelp type);
+    void UseTokenHelp(TokenHelp type);
+    engine::Task GetExtraLetter();
+    engine::Task GetExtraLife();
+    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
+    bool IsTermInPlay() const;
+    // Every opening of the letter gate goes through here: while helps run on the term in play, only
+    // the last one to end opens it.
+    void OpenLetterGate();
+    void HoldLetterGateForHelp();
+    // True when the help started for `term` may still act on it; then its hold is released.
+    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
+    std::shared_ptr<Term> helpHoldTerm;
+    int helpsRunning = 0;
+
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();
+    void RefreshTokensUI();
     void SetTokensButton();
     float GetTokensButtonHeight() const;
+    float GetTokensButtonWidth() const;
+    float GetTokensRightOffset() const;
 
     // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
     void SetShopUI();
     void SetShopButtons();
     void RefreshHelpsUI();
     void InitAds();
+    void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
 
@@ -265,6 +318,7 @@ public:
     static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
     static std::vector<TermCategory> GetAllCategories();
     static std::u16string GetCategoryTranslation(TermCategory category);
+    static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
 
     // ---- The current keyboard: its language is the language of play. Made at creation and replaced
     // on every language change; never null once set.

@@ -31,6 +31,10 @@ void GameVC::SetErrorsButton() {}
 void GameVC::RefreshErrorsUI() {
     PlayerPrefsUtils::SetErrorsCount(errorsCount);
 }
+engine::GameObject* GameVC::GetErrorsGrid() {
+    engine::GameObject* row = BackgroundGO->FindChild("Errors");
+    return row ? row->FindChild("Grid") : nullptr;
+}
 void GameVC::SetPointsUI() {}
 void GameVC::SetPointsButton() {}
 void GameVC::RefreshPointsUI() {
@@ -53,26 +57,31 @@ engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
     return TermDialogPanelGO->Find("Container/Content/Achievements");
 }
 
-// ---- Guessing flow
-void GameVC::OnClickedLetter(KeyboardLetter&) {
-    keyboardClicksAllowed = true;
+// ---- Kangaroo moves
+void GameVC::HangTheKangaroo() {}
+void GameVC::FreeTheKangaroo() {}
+
+// ---- End-of-term dialog
+void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
+                            const std::u16string&) {
+    engine::Log(u"Term dialog: " + title);
 }
 
-// ---- Remote counter
-void GameVC::InitFirebase() {}
+// ---- Achievements: none yet
+#include "game/Model/Achievement.h"
+std::vector<AchievementType> Achievement::GetNewAchievements(int) {
+    return {};
+}
+void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
 
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
-void GameVC::SetTokensUI() {}
-void GameVC::SetTokensButton() {}
-float GameVC::GetTokensButtonHeight() const {
-    return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
-}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::RefreshHelpsUI() {}
 void GameVC::InitAds() {}
+void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
 void GameVC::SetMenuUI() {}
@@ -80,10 +89,3 @@ void GameVC::SetMenuButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
-
-// ---- Term selection: until the catalogue's draw lands, the English idioms in turn.
-#include "game/DB/DB.h"
-Term TermsDB::GetRandomTerm(Language, const std::vector<TermCategory>& categoriesUsedInGame) {
-    auto terms = GetEnglishIdioms(TermCategory::idiom);
-    return terms[categoriesUsedInGame.size() % terms.size()];
-}
