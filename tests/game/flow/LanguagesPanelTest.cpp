@@ -6,6 +6,7 @@
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -169,6 +170,15 @@ TEST_F(LanguagesPanel, ConfirmingSerbianPlaysOnInSerbian) {
     ExpectPanelIn(Language::serbian);
     ASSERT_NE(game->theTerm, nullptr);
     EXPECT_NE(game->theTerm, term);
+    // The term comes from the Serbian catalogue: Cyrillic letters, none of the Latin alphabet.
+    const auto& alphabet = GameVC::keyboard->GetAlphabet();
+    bool anyKey = false;
+    for (const TermLetter& cell : game->theTerm->GetLetters()) {
+        anyKey |= std::find(alphabet.begin(), alphabet.end(), cell.GetValue()) != alphabet.end();
+        EXPECT_FALSE(cell.GetValue().size() == 1 && cell.GetValue()[0] >= u'A' && cell.GetValue()[0] <= u'Z')
+            << engine::ToUtf8(game->theTerm->GetText());
+    }
+    EXPECT_TRUE(anyKey) << engine::ToUtf8(game->theTerm->GetText());
     EXPECT_EQ(game->pointsCount, 0);
     ExpectStatisticsKept();
 }
