@@ -20,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,7 +151,8 @@ public:
 
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
-    void RefreshTermUI(bool isInitial);
+    // Returns at its wait; the gate opens and the category shows when the wait is over.
+    engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();
 
@@ -158,6 +160,9 @@ public:
     void SetKeyboardUI();
     void RefreshKeyboardUI();
     void ResetKeyboardLetters();
+    void OnKeyboardLetterTapped(KeyboardLetter& letter);
+    // Where the scene put the keyboard, taken at its first set-up: every lift starts from there.
+    std::optional<engine::Vec2> keyboardScenePosition;
 
     // ---- Category label, errors row, points row (GameUI/CategoryUI.cpp, ErrorsUI.cpp, PointsUI.cpp)
     void SetCategoryUI();

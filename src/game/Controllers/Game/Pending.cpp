@@ -6,21 +6,6 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 
-// ---- Term grid and keyboard
-void GameVC::SetTermUI() {}
-void GameVC::RefreshTermUI(bool) {
-    keyboardClicksAllowed = true;
-}
-double GameVC::GetTermRevealingDelay() const {
-    return 0;
-}
-void GameVC::OnTermRevealing() {}
-void GameVC::SetKeyboardUI() {}
-void GameVC::RefreshKeyboardUI() {}
-void GameVC::ResetKeyboardLetters() {
-    keyboard->ResetLetters();
-}
-
 // ---- Rows and kangaroo
 void GameVC::SetCategoryUI() {}
 void GameVC::SetCategoryButton() {}
