@@ -151,6 +151,22 @@ TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::german);
 }
 
+TEST(WelcomePanelCutOut, StartLiftsTheChosenKeyboardATenthOfAKeyOnAScreenWithACutOut) {
+    testsupport::GameHarness h(2340, 1080, 2210);
+    GameVC& game = h.Launch();
+    ASSERT_TRUE(game.keyboardScenePosition);
+    engine::Vec2 scenePosition = *game.keyboardScenePosition;
+    h.Advance(2000);
+    ASSERT_TRUE(h.Tap("WelcomePanelGO/Grid/serbian"));
+    ASSERT_TRUE(h.Tap("WelcomePanelGO/StartButton"));
+    h.Frame();
+    ASSERT_EQ(game.KeyboardGridGO->ChildCount(), 30u);
+    EXPECT_EQ(game.KeyboardGridGO->Child(0)->GetComponentInChildren<engine::Text>()->text, u"А");
+    EXPECT_EQ(game.KeyboardGridGO->GetComponent<engine::GridLayout>()->constraintCount, 15);
+    EXPECT_FLOAT_EQ(game.KeyboardGridGO->GetPosition().y, scenePosition.y + 2210.f / 15 / 10);
+    ASSERT_NE(game.theTerm, nullptr);
+}
+
 TEST_F(WelcomePanel, StartWithoutATapPlaysTheSavedLanguage) {
     Launch();
     EndEntry();
