@@ -44,6 +44,7 @@ void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
+void GameVC::RefreshHelpsUI() {}
 void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
@@ -53,10 +54,3 @@ bool GameVC::CanShowRewardedAd() const {
 }
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
-void GameVC::SetLanguageUI() {}
-void GameVC::SetLanguageButtons() {}
-engine::Task GameVC::SetWelcomeUI() {
-    co_return;
-}
-void GameVC::SetRulesUI() {}
-void GameVC::SetRulesButtons() {}
