@@ -5,6 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Time/Timers.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
@@ -164,10 +165,20 @@ public:
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
+    engine::Text* GetCategoryText();
+    void SetCategoryText(const std::u16string& text);
+    engine::GameObject* GetErrorsGrid();
+    void AddErrorObj(bool isUsed, int index);
+    void SetWinIndicator(bool visible, int i);
+    void SetLossIndicator(bool visible, int i);
 
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
+    void HangTheKangaroo();
+    void FreeTheKangaroo();
+    engine::GameObject* GetHangmanObject();
+    void PlaySwooshSound();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     void SetDialogUI();

@@ -21,24 +21,6 @@ void GameVC::ResetKeyboardLetters() {
     keyboard->ResetLetters();
 }
 
-// ---- Rows and kangaroo
-void GameVC::SetCategoryUI() {}
-void GameVC::SetCategoryButton() {}
-void GameVC::RefreshCategoryUI() {}
-void GameVC::ResetCategoryText() {}
-void GameVC::SetErrorsUI() {}
-void GameVC::SetErrorsButton() {}
-void GameVC::RefreshErrorsUI() {
-    PlayerPrefsUtils::SetErrorsCount(errorsCount);
-}
-void GameVC::SetPointsUI() {}
-void GameVC::SetPointsButton() {}
-void GameVC::RefreshPointsUI() {
-    PlayerPrefsUtils::SetPointsCount(pointsCount);
-}
-void GameVC::SetHangmanUI() {}
-void GameVC::RefreshHangmanUI() {}
-
 // ---- Dialogs
 void GameVC::SetDialogUI() {}
 void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
