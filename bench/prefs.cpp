@@ -1,37 +1,11 @@
-#include "engine/Store/KeyValueStore.h"
+#include "BenchStore.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 // What the saved state costs on the real store: one key press, and the rebuild at start-up.
 namespace {
-
-class BenchStore {
-public:
-    BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zobrinel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        dir = pattern;
-        store = std::make_unique<engine::KeyValueStore>(dir / engine::KeyValueStore::fileName);
-        PlayerPrefsUtils::SetStore(store.get());
-    }
-    ~BenchStore() {
-        PlayerPrefsUtils::SetStore(nullptr);
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-private:
-    std::filesystem::path dir;
-    std::unique_ptr<engine::KeyValueStore> store;
-};
 
 // Four rows, 48 cells: the largest term the game plays.
 Term LargeTerm() {

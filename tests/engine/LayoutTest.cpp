@@ -128,4 +128,20 @@ TEST(Layout, RichTextKeepsColourAndBoldTagsApartFromTheText) {
     EXPECT_EQ(engine::ParseRichText(u"<b>x</b>", {}, false)[0].text, u"<b>x</b>");
 }
 
+// The back end swaps in its own metrics; a text laid out before must not keep the old widths.
+TEST(Layout, TextLayoutFollowsAChangeOfMetrics) {
+    struct Wide : engine::ApproximateFontMetrics {
+        float Advance(const std::string& font, int size, bool bold, std::u16string_view run) override {
+            return 2 * ApproximateFontMetrics::Advance(font, size, bold, run);
+        }
+    };
+    engine::ApproximateFontMetrics narrow;
+    Wide wide;
+    engine::Text text;
+    text.text = u"HELLO";
+    text.fontSize = 20;
+    float narrowWidth = text.Layout({500, 100}, narrow).size.x;
+    EXPECT_FLOAT_EQ(text.Layout({500, 100}, wide).size.x, 2 * narrowWidth);
+}
+
 } // namespace

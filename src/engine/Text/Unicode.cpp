@@ -17,6 +17,9 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 char16_t ToUpper(char16_t c) {
+    // Most game text is ASCII; ICU's simple mapping agrees with this there.
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
     UChar32 upper = u_toupper(c);
     return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
 }

@@ -18,11 +18,13 @@ TextStyle Text::Style() const {
 
 const TextBlock& Text::Layout(Vec2 box, FontMetrics& metrics) const {
     TextStyle style = Style();
-    if (cache.box != box || cache.text != text || !SameStyle(cache.style, style)) {
+    if (cache.box != box || cache.metrics != &metrics || cache.text != text ||
+        !SameStyle(cache.style, style)) {
         cache.block = FitText(text, style, box, metrics);
         cache.text = text;
         cache.style = style;
         cache.box = box;
+        cache.metrics = &metrics;
     }
     return cache.block;
 }

@@ -26,7 +26,8 @@ public:
     bool raycastTarget = false;
 
     TextStyle Style() const;
-    // The lines as drawn in a box of `box`; remembered until the text, its style or the box changes.
+    // The lines as drawn in a box of `box`; remembered until the text, its style, the box or the
+    // metrics change.
     const TextBlock& Layout(Vec2 box, FontMetrics& metrics) const;
     // The height the text needs at `width` (at its largest best-fit size).
     float PreferredHeight(float width, FontMetrics& metrics) const;
@@ -36,6 +37,7 @@ private:
         std::u16string text;
         TextStyle style;
         Vec2 box{-1, -1};
+        const FontMetrics* metrics = nullptr;
         TextBlock block;
     };
     mutable Cache cache;

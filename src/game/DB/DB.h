@@ -4,6 +4,7 @@
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct TermsDB {
     // The random choice (DB.cpp).
     static Term GetRandomTerm(Language language, const std::vector<TermCategory>& categoriesUsedInGame);
     static bool ShouldUseOnlyAfterSecondTerm(TermCategory category, Language language);
+    // The generator is seeded once from the device; tests seed it to repeat a sequence of draws.
+    static void SeedRandomGenerator(std::uint32_t seed);
     // `categories` std::nullopt stands for all categories.
     static std::vector<Term> GetTermsByLanguage(Language language,
                                                 const std::optional<std::vector<TermCategory>>& categories);

@@ -12,7 +12,7 @@
 // ---- Construction
 
 Term::Term(TermCategory category, std::u16string text, std::u16string details)
-    : category(category), text(std::move(text)), details(std::move(details)) {
+    : category(category), text(engine::ToUpper(text)), details(std::move(details)) {
     // A word too long for a row could never be placed, so such a term gets no layout at all.
     if (!HasAllowedWordsLength())
         return;
@@ -22,7 +22,7 @@ Term::Term(TermCategory category, std::u16string text, std::u16string details)
 }
 
 std::u16string Term::GetText() const {
-    return engine::ToUpper(text);
+    return text;
 }
 
 // ---- Checks
@@ -34,7 +34,7 @@ bool Term::IsGuessed() const {
 }
 
 bool Term::HasAllowedWordsLength() const {
-    const std::vector<std::u16string_view> words = SplitTermWords(GetText());
+    const std::vector<std::u16string_view> words = SplitTermWords(text);
     return std::all_of(words.begin(), words.end(), [](std::u16string_view word) {
         return word.size() <= static_cast<size_t>(Constants::maxNumberOfTermColumns);
     });
@@ -49,7 +49,7 @@ bool Term::AreTermLettersEqualToTerm() const {
     for (const TermLetter& letter : termLetters)
         if (letter.HasValue())
             shown += letter.GetValue();
-    std::u16string expected = GetText();
+    std::u16string expected = text;
     std::erase(expected, u' ');
     return shown == expected;
 }

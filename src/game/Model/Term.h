@@ -37,6 +37,7 @@ public:
 
 private:
     TermCategory category;
+    // Upper-cased once here: layout, checks and the saved lists all use that form.
     std::u16string text;
     std::u16string details;
     std::vector<std::u16string> termRows;

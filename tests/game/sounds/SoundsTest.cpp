@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
+#include "support/BoundSounds.h"
 #include "support/Harness.h"
 #include "support/PrefsStore.h"
 
@@ -14,19 +15,7 @@ namespace {
 
 class SoundsTest : public ::testing::Test {
 protected:
-    SoundsTest() {
-        Sounds::SetEngine(&harness.Engine());
-        Utils::SetEngine(&harness.Engine());
-        Sounds::InitSounds();
-    }
-    ~SoundsTest() override {
-        Sounds::SetEngine(nullptr);
-        Utils::SetEngine(nullptr);
-    }
-
-    engine::HeadlessAudioDevice& Device() {
-        return static_cast<engine::HeadlessAudioDevice&>(harness.Engine().GetAudio());
-    }
+    engine::HeadlessAudioDevice& Device() { return sounds.Device(); }
     std::vector<std::string> Heard() {
         std::vector<std::string> paths;
         for (const auto& played : Device().History())
@@ -59,6 +48,7 @@ protected:
 
     testsupport::Harness harness;
     testsupport::PrefsStore prefs;
+    testsupport::BoundSounds sounds{harness.Engine()};
 };
 
 // ---- The game sounds --------------------------------------------------------------------------

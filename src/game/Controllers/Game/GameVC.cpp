@@ -2,10 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/Text/Unicode.h"
+#include "game/FBDatabaseManager.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
+
+#include "services/remote/RealtimeDatabase.h"
 
 #include <memory>
 #include <stdexcept>
@@ -134,6 +137,20 @@ void GameVC::InitSounds() {
     Utils::SetEngine(&engine);
     Translations::SetContactAddress(engine::ToUtf16(engine.GetSettings().GetString("contactAddress")));
     Sounds::InitSounds();
+}
+
+// The remote click counter works once the database's root is handed in; without a database URL
+// there is none and the counter does nothing.
+void GameVC::InitFirebase() {
+    const engine::Settings& settings = engine.GetSettings();
+    services::DatabaseConfig config;
+    config.url = settings.GetStringOrEnv("ZOBRINEL_DATABASE_URL", "databaseUrl");
+    config.accessToken = settings.GetString("databaseAuthToken");
+    auto database = services::RealtimeDatabase::DefaultInstance(config);
+    if (!database)
+        return;
+    database->SetPersistenceEnabled(false);
+    FBDatabaseManager::reference = database->RootReference();
 }
 
 // ---- Timed waits ------------------------------------------------------------------------------

@@ -238,6 +238,7 @@ public:
     static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
     static std::vector<TermCategory> GetAllCategories();
     static std::u16string GetCategoryTranslation(TermCategory category);
+    static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
 
     // ---- The current keyboard: its language is the language of play. Made at creation and replaced
     // on every language change; never null once set.

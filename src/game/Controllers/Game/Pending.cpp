@@ -40,9 +40,6 @@ void GameVC::OnClickedLetter(KeyboardLetter&) {
     keyboardClicksAllowed = true;
 }
 
-// ---- Remote counter
-void GameVC::InitFirebase() {}
-
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
@@ -68,10 +65,3 @@ void GameVC::SetRulesButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
-
-// ---- Term selection: until the catalogue's draw lands, the English idioms in turn.
-#include "game/DB/DB.h"
-Term TermsDB::GetRandomTerm(Language, const std::vector<TermCategory>& categoriesUsedInGame) {
-    auto terms = GetEnglishIdioms(TermCategory::idiom);
-    return terms[categoriesUsedInGame.size() % terms.size()];
-}

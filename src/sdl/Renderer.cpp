@@ -1,0 +1,209 @@
+#include "sdl/Renderer.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Log.h"
+#include "engine/Text/Unicode.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/ScrollView.h"
+#include "engine/UI/Shadow.h"
+#include "engine/UI/Text.h"
+#include "sdl/TtfFonts.h"
+
+#include <SDL_image.h>
+#include <cmath>
+#include <vector>
+
+namespace sdl {
+
+namespace {
+
+bool OnlySpaces(std::u16string_view text) {
+    return text.find_first_not_of(u' ') == std::u16string_view::npos;
+}
+
+bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float screenWidth,
+              float screenHeight) {
+    float left = clip ? static_cast<float>(clip->x) : 0, top = clip ? static_cast<float>(clip->y) : 0;
+    float right = clip ? static_cast<float>(clip->x + clip->w) : screenWidth;
+    float bottom = clip ? static_cast<float>(clip->y + clip->h) : screenHeight;
+    return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
+}
+
+void Tint(SDL_Texture* texture, engine::Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+uint8_t Multiply(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine)
+    : target(target), engine(engine), fonts(InstallFonts(engine)) {}
+
+void Renderer::Draw() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    screenWidth = static_cast<float>(width);
+    screenHeight = static_cast<float>(height);
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(target);
+    DrawObject(engine.GetScene().Root(), std::nullopt);
+    texts.EndFrame();
+    sprites.EndFrame();
+}
+
+SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {
+    return {rect.x, screenHeight - rect.Top(), rect.width, rect.height};
+}
+
+void Renderer::DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip) {
+    if (!object.IsActiveSelf())
+        return;
+    // Scales multiply down the tree, so nothing below a zero scale shows either.
+    engine::Vec2 scale = object.GetWorldScale();
+    if (scale.x == 0 || scale.y == 0)
+        return;
+    if (auto* image = object.GetComponent<engine::Image>())
+        DrawImage(object, *image);
+    if (auto* text = object.GetComponent<engine::Text>())
+        DrawText(object, *text, clip);
+
+    bool clips = object.GetComponent<engine::ScrollView>() != nullptr;
+    if (clips) {
+        SDL_FRect view = ToScreen(object.GetWorldRect());
+        int left = static_cast<int>(std::lround(view.x)), top = static_cast<int>(std::lround(view.y));
+        SDL_Rect own{left, top, static_cast<int>(std::lround(view.x + view.w)) - left,
+                     static_cast<int>(std::lround(view.y + view.h)) - top};
+        SDL_Rect inner = own;
+        bool visible = clip ? SDL_IntersectRect(&own, &*clip, &inner) == SDL_TRUE : !SDL_RectEmpty(&own);
+        if (!visible)
+            return;
+        SDL_RenderSetClipRect(target, &inner);
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            DrawObject(*object.Child(i), inner);
+        SDL_RenderSetClipRect(target, clip ? &*clip : nullptr);
+        return;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        DrawObject(*object.Child(i), clip);
+}
+
+void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image) {
+    engine::Rect rect = object.GetWorldRect();
+    if (rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
+        return;
+    SDL_FRect dst = ToScreen(rect);
+    if (!image.sprite) {
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target, image.color.r, image.color.g, image.color.b, image.color.a);
+        SDL_RenderFillRectF(target, &dst);
+        return;
+    }
+    int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
+    if (image.sprite->Empty() || width <= 0 || height <= 0)
+        return;
+    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, width, height);
+    if (!entry.texture)
+        return;
+    Tint(entry.texture.get(), image.color);
+    SDL_RenderCopyF(target, entry.texture.get(), nullptr, &dst);
+}
+
+const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
+    std::string file = sprite.file.string();
+    // A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
+    bool vector = sprite.IsVector();
+    std::string key = vector ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+    return sprites.Get(key, [&] {
+        SurfacePtr surface;
+        if (vector) {
+            if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+                surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+                SDL_RWclose(source);
+            }
+        } else {
+            surface.reset(IMG_Load(file.c_str()));
+        }
+        if (!surface && unreadable.insert(file).second)
+            engine::Log("Renderer: cannot read " + sprite.path + ": " + IMG_GetError());
+        return MakeEntry(target, std::move(surface));
+    });
+}
+
+void Renderer::DrawText(const engine::GameObject& object, const engine::Text& text,
+                        std::optional<SDL_Rect> clip) {
+    engine::Vec2 size = object.GetSize();
+    const engine::TextBlock& block = text.Layout(size, fonts);
+    engine::Vec2 scale = object.GetWorldScale();
+    scale = {std::fabs(scale.x), std::fabs(scale.y)};
+    engine::Rect world = object.GetWorldRect();
+    engine::Vec2 align = engine::AlignmentFactors(text.alignment);
+    float boxTop = screenHeight - world.Top();
+    float blockTop = align.y * (size.y - block.size.y);
+
+    struct Placed {
+        SDL_Texture* texture;
+        SDL_FRect dst;
+        engine::Color color;
+    };
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const engine::TextLine& line = block.lines[i];
+        float lineTop = blockTop + static_cast<float>(i) * block.lineHeight;
+        float lineLeft = align.x * (size.x - line.width);
+        for (const engine::TextRun& run : line.runs) {
+            if (OnlySpaces(run.text))
+                continue;
+            SDL_FRect area{world.x + (lineLeft + run.x) * scale.x, boxTop + lineTop * scale.y,
+                           run.width * scale.x, block.lineHeight * scale.y};
+            if (!Overlaps(area, clip, screenWidth, screenHeight))
+                continue;
+            TTF_Font* face = fonts.Get(text.font, block.fontSize, run.bold);
+            if (!face)
+                continue;
+            std::string utf8 = engine::ToUtf8(run.text);
+            std::string key =
+                text.font + '\x1f' + std::to_string(block.fontSize) + (run.bold ? "b" : "r") + '\x1f' + utf8;
+            const TextureCache::Entry& entry = texts.Get(key, [&] {
+                SurfacePtr surface(TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+                if (!surface)
+                    engine::Log(std::string("Renderer: ") + TTF_GetError());
+                return MakeEntry(target, std::move(surface));
+            });
+            if (!entry.texture)
+                continue;
+            // A colour tag sets the colour; the text's own alpha still fades the whole text.
+            engine::Color color = run.color;
+            if (color != text.color)
+                color.a = Multiply(color.a, text.color.a);
+            float glyphTop = area.y + (block.lineHeight - static_cast<float>(entry.height)) * 0.5f * scale.y;
+            placed.push_back(
+                {entry.texture.get(),
+                 {std::round(area.x), std::round(glyphTop), static_cast<float>(entry.width) * scale.x,
+                  static_cast<float>(entry.height) * scale.y},
+                 color});
+        }
+    }
+
+    // All of the shadow goes beneath all of the text; its offset is y-up like every engine distance.
+    if (auto* shadow = object.GetComponent<engine::Shadow>()) {
+        engine::Vec2 offset{shadow->effectDistance.x * scale.x, -shadow->effectDistance.y * scale.y};
+        for (const Placed& item : placed) {
+            engine::Color color = shadow->effectColor;
+            color.a = Multiply(color.a, item.color.a);
+            SDL_FRect dst{item.dst.x + offset.x, item.dst.y + offset.y, item.dst.w, item.dst.h};
+            Tint(item.texture, color);
+            SDL_RenderCopyF(target, item.texture, nullptr, &dst);
+        }
+    }
+    for (const Placed& item : placed) {
+        Tint(item.texture, item.color);
+        SDL_RenderCopyF(target, item.texture, nullptr, &item.dst);
+    }
+}
+
+} // namespace sdl

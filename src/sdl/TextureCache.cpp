@@ -1,0 +1,41 @@
+#include "sdl/TextureCache.h"
+
+#include "engine/Log.h"
+
+#include <iterator>
+
+namespace sdl {
+
+const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make) {
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+        it = entries.emplace(key, make()).first;
+        ++made;
+    }
+    it->second.lastUsed = frame;
+    return it->second;
+}
+
+void TextureCache::EndFrame() {
+    for (auto it = entries.begin(); it != entries.end();)
+        it = frame - it->second.lastUsed > keepFrames ? entries.erase(it) : std::next(it);
+    ++frame;
+}
+
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
+    TextureCache::Entry entry;
+    if (!surface)
+        return entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!entry.texture) {
+        engine::Log(std::string("Renderer: ") + SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    return entry;
+}
+
+} // namespace sdl

@@ -1,0 +1,175 @@
+#include "sdl/Window.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Log.h"
+#include "sdl/MixerAudioDevice.h"
+#include "sdl/WindowSettings.h"
+
+#include <cmath>
+
+namespace sdl {
+
+// ---- SDL for the process ----
+
+System::System() {
+    // A touch arrives once, as a finger, not again as a synthesised mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!ok)
+        engine::Log(std::string("SDL: ") + SDL_GetError());
+}
+
+System::~System() {
+    SDL_Quit();
+}
+
+// ---- The window ----
+
+Window::Window(engine::Engine& engine) : engine(engine) {
+    WindowSize size = WindowSizeFrom(engine.GetSettings());
+    window.reset(SDL_CreateWindow("Zobrinel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, SDL_WINDOW_SHOWN));
+    if (!window) {
+        engine::Log(std::string("Cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!target)
+        target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!target) {
+        engine::Log(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    // One pixel per unit: the screen is what the renderer draws on, whatever the window reports.
+    SDL_GetRendererOutputSize(target.get(), &width, &height);
+    engine.SetScreen(width, height);
+    auto& application = engine.GetApplication();
+    application.SetSafeArea(SafeAreaFor(width, height, SafeAreaWidthFrom(engine.GetSettings())));
+    application.SetKind(engine::PlatformKind::Desktop);
+    platform = std::make_unique<DesktopPlatform>(window.get());
+    application.SetPlatform(platform.get());
+    if (auto audio = MixerAudioDevice::Open())
+        engine.SetAudioDevice(std::move(audio));
+    renderer = std::make_unique<Renderer>(target.get(), engine);
+
+    wakeEvent = SDL_RegisterEvents(1);
+    engine.GetQueue().SetWakeHandler([type = wakeEvent] {
+        SDL_Event wake{};
+        wake.type = type;
+        SDL_PushEvent(&wake);
+    });
+}
+
+Window::~Window() {
+    engine.GetQueue().SetWakeHandler({});
+    engine.GetApplication().SetPlatform(nullptr);
+    renderer.reset();
+    target.reset();
+    window.reset();
+}
+
+int Window::Run() {
+    if (!IsOpen())
+        return 1;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        // Nothing moves: sleep until input, a post from another thread, or the next due work.
+        bool busy = engine.IsAnimating() || engine.GetInput().HasQueued() || !engine.GetQueue().Empty();
+        if (!busy) {
+            std::optional<double> next = engine.SecondsUntilNextWork();
+            // Rounded up, so the frame after the wait finds the work due, never a moment early.
+            int got = next ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(*next * 1000)))
+                           : SDL_WaitEvent(&event);
+            if (got)
+                Handle(event, running);
+        }
+        while (SDL_PollEvent(&event))
+            Handle(event, running);
+        if (!running)
+            break;
+        uint64_t now = SDL_GetPerformanceCounter();
+        engine.Tick(static_cast<double>(now - last) / frequency);
+        last = now;
+        renderer->Draw();
+        SDL_RenderPresent(target.get());
+    }
+    return 0;
+}
+
+engine::Vec2 Window::ToEngine(float x, float y) const {
+    int windowWidth = width, windowHeight = height;
+    SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    float sx = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1;
+    float sy = windowHeight > 0 ? static_cast<float>(height) / static_cast<float>(windowHeight) : 1;
+    return {x * sx, static_cast<float>(height) - y * sy};
+}
+
+void Window::Handle(const SDL_Event& event, bool& running) {
+    engine::Input& input = engine.GetInput();
+    switch (event.type) {
+    case SDL_QUIT:
+        running = false;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            break;
+        // The middle of the pixel under the pointer.
+        engine::Vec2 at =
+            ToEngine(static_cast<float>(event.button.x) + 0.5f, static_cast<float>(event.button.y) + 0.5f);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            input.PointerDown(at);
+        else
+            input.PointerUp(at);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+            input.PointerMove(ToEngine(static_cast<float>(event.motion.x) + 0.5f,
+                                       static_cast<float>(event.motion.y) + 0.5f));
+        break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        float lines = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+        input.Wheel(ToEngine(static_cast<float>(event.wheel.mouseX) + 0.5f,
+                             static_cast<float>(event.wheel.mouseY) + 0.5f),
+                    lines);
+        break;
+    }
+    // Only the first finger down taps and drags; others are ignored until it lifts.
+    case SDL_FINGERDOWN:
+        if (!fingerDown) {
+            fingerDown = true;
+            finger = event.tfinger.fingerId;
+            input.PointerDown(ToScreenFraction(event.tfinger.x, event.tfinger.y));
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (fingerDown && event.tfinger.fingerId == finger)
+            input.PointerMove(ToScreenFraction(event.tfinger.x, event.tfinger.y));
+        break;
+    case SDL_FINGERUP:
+        if (fingerDown && event.tfinger.fingerId == finger) {
+            fingerDown = false;
+            input.PointerUp(ToScreenFraction(event.tfinger.x, event.tfinger.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            input.BackKey();
+        break;
+    default:
+        break;
+    }
+}
+
+engine::Vec2 Window::ToScreenFraction(float x, float y) const {
+    return {x * static_cast<float>(width), static_cast<float>(height) * (1 - y)};
+}
+
+} // namespace sdl

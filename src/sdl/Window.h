@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sdl/DesktopPlatform.h"
+#include "sdl/Handles.h"
+#include "sdl/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace sdl {
+
+// SDL itself, for the life of the process: made before the engine and gone after it, so the
+// engine's fonts and sound close while SDL is still up.
+class System {
+public:
+    System();
+    ~System();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+    bool Ok() const { return ok; }
+
+private:
+    bool ok;
+};
+
+// The game's one window: fixed size, one pixel per unit, vsync. Installs the back end into the
+// engine (screen, safe area, fonts, sound, device services) and runs the frame loop.
+class Window {
+public:
+    explicit Window(engine::Engine& engine);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool IsOpen() const { return renderer != nullptr; }
+    // Until the window is closed; the process's exit code.
+    int Run();
+
+private:
+    void Handle(const SDL_Event& event, bool& running);
+    // Window coordinates (y down) to the engine's screen (y up).
+    engine::Vec2 ToEngine(float x, float y) const;
+    // A touch's place, given as fractions of the window.
+    engine::Vec2 ToScreenFraction(float x, float y) const;
+
+    engine::Engine& engine;
+    WindowPtr window;
+    RendererPtr target;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<DesktopPlatform> platform;
+    uint32_t wakeEvent = 0;
+    int width = 0, height = 0;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+};
+
+} // namespace sdl
