@@ -7,7 +7,6 @@
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
-
 #include "services/remote/RealtimeDatabase.h"
 
 #include <memory>

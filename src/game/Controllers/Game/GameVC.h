@@ -9,12 +9,14 @@
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
+#include "game/Model/AchievementType.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
 #include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
+#include "game/Model/TokenHelp.h"
 
 #include <atomic>
 #include <functional>
@@ -162,12 +164,12 @@ public:
     void SetErrorsUI();
     void SetErrorsButton();
     void RefreshErrorsUI();
+    engine::GameObject* GetErrorsGrid();
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
     engine::Text* GetCategoryText();
     void SetCategoryText(const std::u16string& text);
-    engine::GameObject* GetErrorsGrid();
     void AddErrorObj(bool isUsed, int index);
     void SetWinIndicator(bool visible, int i);
     void SetLossIndicator(bool visible, int i);
@@ -187,23 +189,71 @@ public:
                          Action yesAction, Action okAction, bool showTokensImage);
     void SetTermDialogUI();
     engine::GameObject* GetTermDialogAchievementsGrid();
+    void ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
+                        Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText);
 
     // ---- Guessing flow (GuessingFlow/)
     void OnClickedLetter(KeyboardLetter& letter);
+    void OnLetterGuess();
+    void OnLetterMiss();
+    void OnTermGuessed();
+    engine::Task onSingleTermWin();
+    engine::Task OnEntireGameWin();
+    void OnGameOver();
+    void OnDefiniteGameOver();
+    void ShowInterstitialIfNeeded(InterstitialAdType type);
+    engine::Task TriggerActionAfterInterstitial();
+    // What a won term's sequence keeps when it starts, so that its dialog states what was won even
+    // when the term is replaced during the wait (a language or errors-limit change).
+    struct WonTerm {
+        std::shared_ptr<Term> term;
+        int points = 0;
+        int errors = 0;
+        std::vector<AchievementType> newAchievements;
+    };
+    WonTerm KeepWonTerm();
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    void AddNewAchievements(const std::vector<AchievementType>& newAchievements);
     void SetAchievementsUI();
     void SetAchievementsButtons();
 
+    // ---- Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
+    void IncrementTokens(int value);
+    void DecrementTokens(TokenHelp type);
+    int GetNumberOfTokensByHelpType(TokenHelp type) const;
+    bool HasEnoughTokens(TokenHelp type) const;
+    std::u16string GetTokenHelpTitle(TokenHelp type) const;
+    std::u16string GetTokenHelpDescription(TokenHelp type) const;
+    void OnTokenHelpClicked(TokenHelp type, int errorsCount);
+    void ShowTokenHelpConfirmDialog(TokenHelp type);
+    void UseTokenHelp(TokenHelp type);
+    engine::Task GetExtraLetter();
+    engine::Task GetExtraLife();
+    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
+    bool IsTermInPlay() const;
+    // Every opening of the letter gate goes through here: while helps run on the term in play, only
+    // the last one to end opens it.
+    void OpenLetterGate();
+    void HoldLetterGateForHelp();
+    // True when the help started for `term` may still act on it; then its hold is released.
+    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
+    std::shared_ptr<Term> helpHoldTerm;
+    int helpsRunning = 0;
+
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();
+    void RefreshTokensUI();
     void SetTokensButton();
     float GetTokensButtonHeight() const;
+    float GetTokensButtonWidth() const;
+    float GetTokensRightOffset() const;
 
     // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
     void SetShopUI();
     void SetShopButtons();
     void InitAds();
+    void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
 

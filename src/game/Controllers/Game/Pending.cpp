@@ -35,22 +35,26 @@ engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
     return TermDialogPanelGO->Find("Container/Content/Achievements");
 }
 
-// ---- Guessing flow
-void GameVC::OnClickedLetter(KeyboardLetter&) {
-    keyboardClicksAllowed = true;
+// ---- End-of-term dialog
+void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
+                            const std::u16string&) {
+    engine::Log(u"Term dialog: " + title);
 }
+
+// ---- Achievements: none yet
+#include "game/Model/Achievement.h"
+std::vector<AchievementType> Achievement::GetNewAchievements(int) {
+    return {};
+}
+void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
 
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
-void GameVC::SetTokensUI() {}
-void GameVC::SetTokensButton() {}
-float GameVC::GetTokensButtonHeight() const {
-    return static_cast<float>(static_cast<double>(GetTermGridCellHeight()) * 0.8);
-}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::InitAds() {}
+void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
 void GameVC::SetMenuUI() {}

@@ -1,0 +1,86 @@
+#include "engine/Log.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/PlayerPrefsUtils.h"
+#include "game/Sounds.h"
+
+// ---- One press --------------------------------------------------------------------------------
+
+void GameVC::OnClickedLetter(KeyboardLetter& letter) {
+    if (letter.IsUsed()) {
+        engine::Log("Already used");
+        OpenLetterGate();
+        return;
+    }
+    if (errorsCount == PlayerPrefsUtils::GetErrorsLimit()) {
+        engine::Log("Already game over");
+        OpenLetterGate();
+        return;
+    }
+    // Once a term is won, and between terms, presses count for nothing.
+    if (!theTerm || theTerm->IsGuessed()) {
+        OpenLetterGate();
+        return;
+    }
+
+    std::u16string value = letter.GetValue();
+    bool found = false;
+    for (TermLetter& cell : theTerm->GetLetters()) {
+        if (!cell.IsGuessed() && cell.GetValue() == value) {
+            cell.SetAsGuessed();
+            found = true;
+        }
+    }
+    theTerm->theLastGuessedLetter = found ? value : u"";
+    RefreshTermUI(false);
+
+    for (KeyboardLetter& key : keyboard->GetLetters()) {
+        if (key.GetValue() == value) {
+            key.SetAsUsed();
+            PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(*keyboard);
+            break;
+        }
+    }
+    RefreshKeyboardUI();
+    if (found)
+        PlayerPrefsUtils::SaveCurrentTermGuessedLetters(*theTerm);
+
+    if (theTerm->IsGuessed())
+        OnTermGuessed();
+    else if (found)
+        OnLetterGuess();
+    else
+        OnLetterMiss();
+}
+
+// ---- Found or missed --------------------------------------------------------------------------
+
+// The kangaroo speaks at every second find (or miss) in a row, and at every one while a single
+// error is left.
+static bool KangarooSpeaks(int inARow, int errorsCount) {
+    return inARow % 2 == 0 || errorsCount == PlayerPrefsUtils::GetErrorsLimit() - 1;
+}
+
+void GameVC::OnLetterGuess() {
+    errorsInARow = 0;
+    ++guessesInARow;
+    Sounds::PlaySound(Sounds::goodLetterAudio);
+    if (KangarooSpeaks(guessesInARow, errorsCount))
+        Sounds::PlayKangarooSound(true);
+    OpenLetterGate();
+}
+
+void GameVC::OnLetterMiss() {
+    ++errorsCount;
+    guessesInARow = 0;
+    ++errorsInARow;
+    RefreshErrorsUI();
+    RefreshPointsUI();
+    if (errorsCount == PlayerPrefsUtils::GetErrorsLimit()) {
+        OnGameOver();
+        return;
+    }
+    Sounds::PlaySound(Sounds::badLetterAudio);
+    if (KangarooSpeaks(errorsInARow, errorsCount))
+        Sounds::PlayKangarooSound(false);
+    OpenLetterGate();
+}

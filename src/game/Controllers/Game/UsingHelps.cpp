@@ -1,0 +1,162 @@
+#include "engine/Text/Unicode.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Delays.h"
+#include "game/Model/Milliseconds.h"
+#include "game/Model/Term.h"
+#include "game/PlayerPrefsUtils.h"
+#include "game/Sounds.h"
+#include "game/Translations/Translations.h"
+#include "game/Utils.h"
+
+#include <string>
+
+// ---- When a help may act ----------------------------------------------------------------------
+
+bool GameVC::IsTermInPlay() const {
+    return theTerm && !theTerm->IsGuessed() && errorsCount < PlayerPrefsUtils::GetErrorsLimit();
+}
+
+void GameVC::OpenLetterGate() {
+    if (helpsRunning > 0 && helpHoldTerm && helpHoldTerm == theTerm)
+        return;
+    keyboardClicksAllowed = true;
+}
+
+void GameVC::HoldLetterGateForHelp() {
+    if (helpHoldTerm != theTerm)
+        helpsRunning = 0; // a hold belongs to one term; a new term drops it
+    helpHoldTerm = theTerm;
+    ++helpsRunning;
+    keyboardClicksAllowed = false;
+}
+
+bool GameVC::ReleaseHelpHold(const std::shared_ptr<Term>& term) {
+    // The player replaced the term during the wait (a switch, a new game): the help is spent and
+    // the new term's gate is not ours to touch.
+    if (term != theTerm || helpHoldTerm != term || !IsTermInPlay())
+        return false;
+    --helpsRunning;
+    return true;
+}
+
+// ---- A tap on a help --------------------------------------------------------------------------
+
+void GameVC::OnTokenHelpClicked(TokenHelp type, int errorsCount) {
+    Utils::PlayButtonSound();
+    auto refuse = [&](const std::u16string& reason) {
+        ShowOKDialog(GetTokenHelpTitle(type), GetTokenHelpDescription(type) + reason, nullptr);
+    };
+    if (!HasEnoughTokens(type)) {
+        std::u16string balance = engine::ToUtf16(std::to_string(PlayerPrefsUtils::GetNumberOfTokens()));
+        refuse(Translations::Get(TranslationKey::tokensNotEnough, {balance}));
+        return;
+    }
+    switch (type) {
+    case TokenHelp::extraLetter:
+        if (extraLetterIsUsedForThisTerm)
+            refuse(Translations::Get(TranslationKey::tokensExtraLetterAlreadyUsed));
+        else
+            ShowTokenHelpConfirmDialog(type);
+        break;
+    case TokenHelp::switchTerm:
+        if (switchedTermIsUsedForThisGame)
+            refuse(Translations::Get(TranslationKey::tokensSkipTheTermAlreadyUsed));
+        else
+            ShowTokenHelpConfirmDialog(type);
+        break;
+    case TokenHelp::extraLife:
+        if (errorsCount == 0)
+            refuse(Translations::Get(TranslationKey::tokensExtraLifeNotTimeForUse));
+        else if (extraLifeIsUsedForThisTerm)
+            refuse(Translations::Get(TranslationKey::tokensExtraLifeAlreadyUsed));
+        else
+            ShowTokenHelpConfirmDialog(type);
+        break;
+    case TokenHelp::rewardedAd:
+        UseTokenHelp(type);
+        break;
+    }
+}
+
+void GameVC::ShowTokenHelpConfirmDialog(TokenHelp type) {
+    if (type == TokenHelp::rewardedAd || !IsTermInPlay())
+        return;
+    ShowNoYesDialog(
+        GetTokenHelpTitle(type),
+        GetTokenHelpDescription(type) + Translations::Get(TranslationKey::tokensAreYouSure), nullptr,
+        [this, type] { UseTokenHelp(type); }, nullptr, false);
+}
+
+void GameVC::UseTokenHelp(TokenHelp type) {
+    Utils::PlayButtonSound();
+    if (type == TokenHelp::rewardedAd) {
+        DecrementTokens(type);
+        ShowRewardedAd(RewardedAdType::extraTokens);
+        return;
+    }
+    // The term may have ended while the question was open: then nothing is charged.
+    if (!IsTermInPlay() || !HasEnoughTokens(type))
+        return;
+    ShopPanelGO->SetActive(false);
+    DecrementTokens(type);
+    switch (type) {
+    case TokenHelp::extraLetter:
+        extraLetterIsUsedForThisTerm = true;
+        PlayerPrefsUtils::SetExtraLetterIsUsedForThisTerm(true);
+        GetExtraLetter();
+        break;
+    case TokenHelp::switchTerm:
+        switchedTermIsUsedForThisGame = true;
+        PlayerPrefsUtils::SetSwitchedTermIsUsedForThisGame(true);
+        switchedTermJustUsed = true;
+        SetNewTerm();
+        break;
+    case TokenHelp::extraLife:
+        extraLifeIsUsedForThisTerm = true;
+        PlayerPrefsUtils::SetExtraLifeIsUsedForThisTerm(true);
+        GetExtraLife();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The two sequences ------------------------------------------------------------------------
+
+engine::Task GameVC::GetExtraLetter() {
+    std::shared_ptr<Term> term = theTerm;
+    std::u16string letter;
+    for (const TermLetter& cell : term->GetLetters()) {
+        std::u16string value = cell.GetValue();
+        if (Term::IsPlaceholderSign(value) || Term::IsSpecialTermSign(value) || cell.IsGuessed())
+            continue;
+        letter = value;
+        break;
+    }
+    if (letter.empty())
+        co_return;
+    HoldLetterGateForHelp();
+    co_await WaitFor(SecondsToMilliseconds(Delays::extraLetterDelay));
+    if (!ReleaseHelpHold(term))
+        co_return;
+    KeyboardLetter press(letter);
+    OnClickedLetter(press);
+}
+
+engine::Task GameVC::GetExtraLife() {
+    std::shared_ptr<Term> term = theTerm;
+    HoldLetterGateForHelp();
+    Sounds::PlaySound(Sounds::goodTermAudio);
+    if (engine::GameObject* grid = GetErrorsGrid()) {
+        if (engine::GameObject* marker = grid->FindChild(std::to_string(errorsCount - 1))) {
+            engine.GetTweens().ScaleTo(*marker, {1.2f, 1.2f}, {.time = 0.2f, .delay = 0.1f});
+            engine.GetTweens().ScaleTo(*marker, {0, 0}, {.time = 0.2f, .delay = 0.3f});
+        }
+    }
+    co_await WaitFor(500);
+    if (!ReleaseHelpHold(term))
+        co_return;
+    --errorsCount;
+    RefreshErrorsUI();
+    OpenLetterGate();
+}
