@@ -153,6 +153,26 @@ TEST_F(Rows, TheLossMarkFollowsTheFiveErrorsLimit) {
     EXPECT_EQ(Points(), "WWWWWWWWWL");
 }
 
+TEST_F(Rows, FollowTheMissesUpToALostTerm) {
+    GameVC& game = Launch();
+    game.pointsCount = 2;
+    game.RefreshPointsUI();
+    const std::vector<std::string> expected = {"0* 1 2 3", "0* 1* 2 3", "0* 1* 2* 3", "0* 1* 2* 3*"};
+    size_t misses = 0;
+    for (KeyboardLetter& key : GameVC::keyboard->GetLetters()) {
+        if (misses == expected.size())
+            break;
+        if (game.theTerm->GetText().find(key.GetValue()) != std::u16string::npos)
+            continue;
+        game.OnClickedLetter(key);
+        EXPECT_EQ(Markers(game), expected[misses]);
+        EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), static_cast<int>(++misses));
+    }
+    ASSERT_EQ(misses, expected.size());
+    EXPECT_EQ(Points(), "WWL.......");
+    EXPECT_TRUE(game.kangarooIsOffTheScreen);
+}
+
 TEST_F(Rows, EachRowExplainsItselfWhenTapped) {
     Launch();
     struct Case {
