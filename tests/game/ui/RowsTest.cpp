@@ -1,9 +1,7 @@
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "game/PlayerPrefsUtils.h"
-#include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -174,21 +172,29 @@ TEST_F(Rows, FollowTheMissesUpToALostTerm) {
 }
 
 TEST_F(Rows, EachRowExplainsItselfWhenTapped) {
-    Launch();
+    GameVC& game = Launch(5);
+    game.theTerm = std::make_shared<Term>(TermCategory::movie, u"Up", u"");
     struct Case {
         const char* path;
-        TranslationKey title;
+        std::u16string title, message;
     } cases[] = {
-        {"BackgroundGO/Category", TranslationKey::categoryExplanationTitle},
-        {"BackgroundGO/Errors", TranslationKey::errorsExplanationTitle},
-        {"BackgroundGO/Points", TranslationKey::pointsExplanationTitle},
+        {"BackgroundGO/Category", u"CATEGORY",
+         u"Category of the term is:\nMOVIE\n\nName of a movie. Can be from any period of time."},
+        {"BackgroundGO/Errors", u"ERRORS",
+         u"You may have 4 errors per term.\nIf you make 5, you will lose the game.\n\n"
+         u"You can change max number of errors in settings."},
+        {"BackgroundGO/Points", u"POINTS", u"You must win all 10 games\nin order to save the kangaroo."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        h.ClearLog();
         ASSERT_TRUE(h.Tap(c.path));
         EXPECT_EQ(LastSound(), "Audio/button");
-        EXPECT_TRUE(h.Logged("Dialog: " + engine::ToUtf8(Translations::Get(c.title))));
+        ASSERT_TRUE(game.DialogPanelGO->IsActiveSelf());
+        EXPECT_EQ(game.GetDialogTitleButton()->GetComponentInChildren<engine::Text>()->text, c.title);
+        EXPECT_EQ(game.GetDialogMessage()->GetComponentInChildren<engine::Text>()->text, c.message);
+        EXPECT_FALSE(game.GetDialogNoButton()->IsActiveSelf());
+        ASSERT_TRUE(h.Tap("DialogPanelGO/Container/OK"));
+        EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
     }
 }
 
@@ -200,8 +206,7 @@ TEST_F(Rows, TheCategoryTapDoesNothingWithoutATerm) {
     ASSERT_TRUE(button->HasHandler());
     button->Click();
     EXPECT_EQ(LastSound(), "");
-    EXPECT_FALSE(
-        h.Logged("Dialog: " + engine::ToUtf8(Translations::Get(TranslationKey::categoryExplanationTitle))));
+    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
 }
 
 } // namespace

@@ -6,41 +6,6 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 
-// ---- Term grid and keyboard
-void GameVC::SetTermUI() {}
-void GameVC::RefreshTermUI(bool) {
-    keyboardClicksAllowed = true;
-}
-double GameVC::GetTermRevealingDelay() const {
-    return 0;
-}
-void GameVC::OnTermRevealing() {}
-void GameVC::SetKeyboardUI() {}
-void GameVC::RefreshKeyboardUI() {}
-void GameVC::ResetKeyboardLetters() {
-    keyboard->ResetLetters();
-}
-
-// ---- Dialogs
-void GameVC::SetDialogUI() {}
-void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
-                             bool) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::SetTermDialogUI() {}
-engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
-    return TermDialogPanelGO->Find("Container/Content/Achievements");
-}
-
-// ---- End-of-term dialog
-void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
-                            const std::u16string&) {
-    engine::Log(u"Term dialog: " + title);
-}
-
 // ---- Achievements: none yet
 #include "game/Model/Achievement.h"
 std::vector<AchievementType> Achievement::GetNewAchievements(int) {
@@ -57,6 +22,9 @@ void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
+bool GameVC::CanShowRewardedAd() const {
+    return false;
+}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
@@ -66,6 +34,3 @@ engine::Task GameVC::SetWelcomeUI() {
 }
 void GameVC::SetRulesUI() {}
 void GameVC::SetRulesButtons() {}
-void GameVC::SetCategoriesSelectionUI() {}
-void GameVC::SetCategoriesSelectionButtons() {}
-void GameVC::SetStoreGameButtonUI() {}
