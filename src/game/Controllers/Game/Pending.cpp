@@ -3,6 +3,7 @@
 // stand-ins here.
 
 #include "engine/Log.h"
+#include "engine/Text/Unicode.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 
@@ -83,8 +84,6 @@ void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
-void GameVC::SetMenuUI() {}
-void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
 void GameVC::SetLanguageButtons() {}
 engine::Task GameVC::SetWelcomeUI() {
@@ -95,3 +94,15 @@ void GameVC::SetRulesButtons() {}
 void GameVC::SetCategoriesSelectionUI() {}
 void GameVC::SetCategoriesSelectionButtons() {}
 void GameVC::SetStoreGameButtonUI() {}
+
+// ---- What the menu opens, until the rules, languages and categories panels land
+void GameVC::ShowRules() {}
+void GameVC::RefreshRulesUIAfterErrorsLimitChange() {}
+void GameVC::RefreshLanguagesUI() {}
+std::shared_ptr<const engine::Sprite> GameVC::GetFlagForLanguage(Language language) {
+    return engine.GetResources().LoadSprite("Images/" + engine::ToUtf8(GetLanguageCode(language)));
+}
+void GameVC::RefreshCategoriesSelectionUI() {}
+engine::GameObject* GameVC::GetCategoriesSelectionScrollContainer() {
+    return CategoriesSelectionPanelGO->Find("Container/Scroll");
+}
