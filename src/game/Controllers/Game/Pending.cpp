@@ -3,24 +3,8 @@
 // stand-ins here.
 
 #include "engine/Log.h"
-#include "engine/Text/Unicode.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
-
-// ---- Term grid and keyboard
-void GameVC::SetTermUI() {}
-void GameVC::RefreshTermUI(bool) {
-    keyboardClicksAllowed = true;
-}
-double GameVC::GetTermRevealingDelay() const {
-    return 0;
-}
-void GameVC::OnTermRevealing() {}
-void GameVC::SetKeyboardUI() {}
-void GameVC::RefreshKeyboardUI() {}
-void GameVC::ResetKeyboardLetters() {
-    keyboard->ResetLetters();
-}
 
 // ---- Rows and kangaroo
 void GameVC::SetCategoryUI() {}
@@ -44,29 +28,9 @@ void GameVC::RefreshPointsUI() {
 void GameVC::SetHangmanUI() {}
 void GameVC::RefreshHangmanUI() {}
 
-// ---- Dialogs
-void GameVC::SetDialogUI() {}
-void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
-                             bool) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::SetTermDialogUI() {}
-engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
-    return TermDialogPanelGO->Find("Container/Content/Achievements");
-}
-
 // ---- Kangaroo moves
 void GameVC::HangTheKangaroo() {}
 void GameVC::FreeTheKangaroo() {}
-
-// ---- End-of-term dialog
-void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
-                            const std::u16string&) {
-    engine::Log(u"Term dialog: " + title);
-}
 
 // ---- Achievements: none yet
 #include "game/Model/Achievement.h"
@@ -80,29 +44,11 @@ void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
+void GameVC::RefreshHelpsUI() {}
 void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
-void GameVC::SetLanguageUI() {}
-void GameVC::SetLanguageButtons() {}
-engine::Task GameVC::SetWelcomeUI() {
-    co_return;
-}
-void GameVC::SetRulesUI() {}
-void GameVC::SetRulesButtons() {}
-void GameVC::SetCategoriesSelectionUI() {}
-void GameVC::SetCategoriesSelectionButtons() {}
-void GameVC::SetStoreGameButtonUI() {}
-
-// ---- What the menu opens, until the rules, languages and categories panels land
-void GameVC::ShowRules() {}
-void GameVC::RefreshRulesUIAfterErrorsLimitChange() {}
-void GameVC::RefreshLanguagesUI() {}
-std::shared_ptr<const engine::Sprite> GameVC::GetFlagForLanguage(Language language) {
-    return engine.GetResources().LoadSprite("Images/" + engine::ToUtf8(GetLanguageCode(language)));
-}
-void GameVC::RefreshCategoriesSelectionUI() {}
-engine::GameObject* GameVC::GetCategoriesSelectionScrollContainer() {
-    return CategoriesSelectionPanelGO->Find("Container/Scroll");
+bool GameVC::CanShowRewardedAd() const {
+    return false;
 }
