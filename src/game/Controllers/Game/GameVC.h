@@ -299,6 +299,35 @@ public:
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();
     void SetMenuButtons();
+    void SetMenuButton(std::string_view name, float height, bool isSquare, Action action);
+    void RefreshMenuUI();
+    void RefreshSoundUI();
+    void RefreshKangarooSoundUI();
+    void RefreshGameModeUI();
+    void OpenCategoriesFromMenu();
+    void OpenLanguagesFromMenu();
+    void ToggleSound();
+    void ToggleKangarooSound();
+    void AskToChangeErrorsLimit();
+    // Switches the errors limit between 4 and 5 and starts a new game.
+    void ChangeErrorsLimit();
+    void AskToExit();
+    // The side of a menu cell: W / 8.5.
+    float GetMenuCellSize() const;
+    engine::GameObject* GetMenuCloseButton();
+    engine::GameObject* GetMenuContainer();
+    engine::GameObject* GetMenuTitleButton();
+    engine::GameObject* GetMenuList();
+    engine::GameObject* GetMenuItem(std::string_view name);
+    engine::GameObject* GetRulesButton();
+    engine::GameObject* GetCategoriesButton();
+    engine::GameObject* GetModeButton();
+    engine::GameObject* GetSoundButton();
+    engine::GameObject* GetKangarooSoundButton();
+    engine::GameObject* GetLanguageButton();
+    engine::GameObject* GetRateButton();
+    engine::GameObject* GetOtherGamesButton();
+    engine::GameObject* GetExitButton();
 
     // ---- Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
     // (GameUI/RulesUI.cpp)

@@ -26,5 +26,3 @@ void GameVC::TriggerActionAfterRewarded() {}
 bool GameVC::CanShowRewardedAd() const {
     return false;
 }
-void GameVC::SetMenuUI() {}
-void GameVC::SetMenuButtons() {}
