@@ -178,12 +178,19 @@ public:
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
+    engine::Text* GetCategoryText();
+    void SetCategoryText(const std::u16string& text);
+    void AddErrorObj(bool isUsed, int index);
+    void SetWinIndicator(bool visible, int i);
+    void SetLossIndicator(bool visible, int i);
 
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
     void HangTheKangaroo();
     void FreeTheKangaroo();
+    engine::GameObject* GetHangmanObject();
+    void PlaySwooshSound();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     // Each dialog's actions live in its buttons' handlers until another dialog replaces them.
