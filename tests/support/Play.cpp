@@ -2,9 +2,8 @@
 
 #include "game/PlayerPrefsUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 

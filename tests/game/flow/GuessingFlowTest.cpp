@@ -5,9 +5,8 @@
 #include "game/Translations/Translations.h"
 #include "support/Play.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,9 +30,11 @@ std::u16string DialogText(GameHarness& h, const char* path) {
 int KangarooLines(GameHarness& h, bool good) {
     auto& device = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
     std::string kind = good ? "/Good/" : "/Bad/";
-    return static_cast<int>(std::count_if(device.History().begin(), device.History().end(), [&](auto& played) {
-        return played.path.find("Kangaroo") != std::string::npos && played.path.find(kind) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(device.History().begin(), device.History().end(), [&](auto& played) {
+            return played.path.find("Kangaroo") != std::string::npos &&
+                   played.path.find(kind) != std::string::npos;
+        }));
 }
 
 TEST(GuessingFlow, TenWonTermsWinTheGame) {
@@ -72,8 +73,10 @@ TEST(GuessingFlow, TheWonGameDialogListsBothAmounts) {
     testsupport::SolveTerm(h);
     h.Advance(600);
     std::u16string message = DialogText(h, "TermDialogPanelGO/Container/Content/Text");
-    EXPECT_NE(message.find(u"+10 " + Translations::Get(TranslationKey::termTokensMessage)), std::u16string::npos);
-    EXPECT_NE(message.find(u"+100 " + Translations::Get(TranslationKey::gameTokensMessage)), std::u16string::npos);
+    EXPECT_NE(message.find(u"+10 " + Translations::Get(TranslationKey::termTokensMessage)),
+              std::u16string::npos);
+    EXPECT_NE(message.find(u"+100 " + Translations::Get(TranslationKey::gameTokensMessage)),
+              std::u16string::npos);
     EXPECT_FALSE(PlayerPrefsUtils::IsGameInProgress());
 }
 
@@ -91,10 +94,11 @@ TEST_P(LostTerm, AtTheLimitTheTermIsLostAndTheTermShown) {
     ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
     std::u16string message = DialogText(h, "TermDialogPanelGO/Container/Content/Text");
     EXPECT_EQ(message.rfind(Translations::Get(TranslationKey::gameLossMessage, {text}), 0), 0u);
-    // Presses after the loss count for nothing.
+    // Presses after the loss count for nothing (the dialog covers the keys; a press that got
+    // through anyway is ignored).
     h.ClearLog();
-    game.keyboardClicksAllowed = true;
-    ASSERT_TRUE(h.TapKey(testsupport::WrongLetters(game)[0]));
+    KeyboardLetter late(testsupport::WrongLetters(game)[0]);
+    game.OnClickedLetter(late);
     EXPECT_TRUE(h.Logged("Already game over"));
     EXPECT_EQ(game.errorsCount, limit);
 }
@@ -230,29 +234,30 @@ TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
     GetParam().change(game);
     fresh = game.theTerm;
     size_t cells = game.TermGridGO->ChildCount();
-    h.Advance(1500);
+    h.Advance(3600); // past the new game's own pop-in
+
     EXPECT_EQ(game.theTerm, fresh);
     EXPECT_EQ(game.TermGridGO->ChildCount(), cells);
     for (size_t i = 0; i < game.TermGridGO->ChildCount(); ++i)
         EXPECT_EQ(game.TermGridGO->Child(i)->GetLocalScale().x, 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ChangeDuringWin,
-    ::testing::Values(
-        NewGameFromMenu{"Language",
-                        [](GameVC& game) {
-                            PlayerPrefsUtils::SetLanguage(Language::german);
-                            GameVC::keyboard = std::make_unique<Keyboard>(Language::german);
-                            game.ResetEntireGame();
-                            game.SetNewTerm();
-                        }},
-        NewGameFromMenu{"ErrorsLimit",
-                        [](GameVC& game) {
-                            PlayerPrefsUtils::SetErrorsLimit(5);
-                            game.ResetEntireGame();
-                            game.SetNewTerm();
-                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeDuringWin,
+                         ::testing::Values(NewGameFromMenu{"Language",
+                                                           [](GameVC& game) {
+                                                               PlayerPrefsUtils::SetLanguage(
+                                                                   Language::german);
+                                                               GameVC::keyboard = std::make_unique<Keyboard>(
+                                                                   Language::german);
+                                                               game.ResetEntireGame();
+                                                               game.SetNewTerm();
+                                                           }},
+                                           NewGameFromMenu{"ErrorsLimit",
+                                                           [](GameVC& game) {
+                                                               PlayerPrefsUtils::SetErrorsLimit(5);
+                                                               game.ResetEntireGame();
+                                                               game.SetNewTerm();
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

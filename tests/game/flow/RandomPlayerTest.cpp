@@ -3,7 +3,6 @@
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace {
@@ -34,7 +33,8 @@ void CheckInvariants(GameHarness& h, const std::string& where) {
     for (size_t i = 0; i < shown.size(); ++i) {
         ASSERT_EQ(keys.GetLetters()[i].IsUsed(), shown[i].IsUsed()) << where << " key " << i;
         // A used key is drawn faded.
-        engine::GameObject* key = i < game.KeyboardGridGO->ChildCount() ? game.KeyboardGridGO->Child(i) : nullptr;
+        engine::GameObject* key =
+            i < game.KeyboardGridGO->ChildCount() ? game.KeyboardGridGO->Child(i) : nullptr;
         ASSERT_NE(key, nullptr) << where;
         auto* text = key->GetComponentInChildren<engine::Text>();
         ASSERT_EQ(text->color.a == 38, shown[i].IsUsed()) << where << " key " << i;
@@ -46,10 +46,16 @@ TEST(RandomPlayer, PlaysThroughWonAndLostGamesWithTheSavedStateInStep) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     GameVC& game = h.Launch();
     std::mt19937 random(20270101);
-    const char* buttons[] = {"TermDialogPanelGO/Container/OK", "TermDialogPanelGO/Container/Yes",
-                             "TermDialogPanelGO/Container/No", "DialogPanelGO/Container/OK",
-                             "DialogPanelGO/Container/Yes", "DialogPanelGO/Container/No",
-                             "BackgroundGO/Category", "BackgroundGO/Errors", "BackgroundGO/Points", "TokenButtonGO"};
+    const char* buttons[] = {"TermDialogPanelGO/Container/OK",
+                             "TermDialogPanelGO/Container/Yes",
+                             "TermDialogPanelGO/Container/No",
+                             "DialogPanelGO/Container/OK",
+                             "DialogPanelGO/Container/Yes",
+                             "DialogPanelGO/Container/No",
+                             "BackgroundGO/Category",
+                             "BackgroundGO/Errors",
+                             "BackgroundGO/Points",
+                             "TokenButtonGO"};
     int startTerms = PlayerPrefsUtils::GetTermsPlayedCount();
     for (int action = 0; action < 3000; ++action) {
         int roll = static_cast<int>(random() % 100);
@@ -76,8 +82,8 @@ TEST(RandomPlayer, PlaysThroughWonAndLostGamesWithTheSavedStateInStep) {
     }
     int termsPlayed = PlayerPrefsUtils::GetTermsPlayedCount() - startTerms;
     RecordProperty("termsPlayed", termsPlayed);
-    std::printf("terms played: %d, won: %d, games won: %d\n", termsPlayed, PlayerPrefsUtils::GetTermsWonCount(),
-                PlayerPrefsUtils::GetGamesWonCount());
+    std::printf("terms played: %d, won: %d, games won: %d\n", termsPlayed,
+                PlayerPrefsUtils::GetTermsWonCount(), PlayerPrefsUtils::GetGamesWonCount());
     EXPECT_GT(PlayerPrefsUtils::GetGamesWonCount() + PlayerPrefsUtils::GetTermsWonCount(), 0);
 }
 

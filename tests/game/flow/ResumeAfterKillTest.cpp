@@ -3,11 +3,10 @@
 #include "support/Play.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +41,10 @@ Snapshot Take(const GameVC& game) {
 
 void Write(const Snapshot& s, const std::filesystem::path& file) {
     std::ofstream out(file);
-    out << s.text << '\n' << s.guessed << '\n' << s.used << '\n' << s.errors << ' ' << s.points << ' ' << s.termGuessed << '\n';
+    out << s.text << '\n'
+        << s.guessed << '\n'
+        << s.used << '\n'
+        << s.errors << ' ' << s.points << ' ' << s.termGuessed << '\n';
 }
 
 Snapshot Read(const std::filesystem::path& file) {
@@ -75,7 +77,8 @@ const std::vector<Step>& Steps() {
         {"a miss", [](GameHarness& h) { Press(h, false); }},
         {"a find", [](GameHarness& h) { Press(h, true); }},
         {"a second miss", [](GameHarness& h) { Press(h, false); }},
-        {"the last letter", [](GameHarness& h) {
+        {"the last letter",
+         [](GameHarness& h) {
              while (testsupport::HiddenLetters(h.Game()).size() > 0 && !h.Game().theTerm->IsGuessed())
                  Press(h, true);
          }},
@@ -84,7 +87,8 @@ const std::vector<Step>& Steps() {
         {"mid-transition", [](GameHarness& h) { h.Advance(500); }},
         {"the next term", [](GameHarness& h) { h.Advance(700); }},
         {"a find on it", [](GameHarness& h) { Press(h, true); }},
-        {"the errors up to one left", [](GameHarness& h) {
+        {"the errors up to one left",
+         [](GameHarness& h) {
              while (h.Game().errorsCount < PlayerPrefsUtils::GetErrorsLimit() - 1)
                  Press(h, false);
          }},
