@@ -23,6 +23,9 @@ public:
     // Ends this run and launches again on the same store, as after a killed process.
     GameVC& Relaunch();
 
+    // Before Launch: play on the store at `file` (one another process wrote).
+    void UseStoreAt(const std::filesystem::path& file);
+
     // Keys by letter ("A", "Ж"); false when the key is absent.
     bool TapKey(std::u16string_view letter);
 
