@@ -1,7 +1,9 @@
 """The framed panels opened from the menu and the play area: achievements, categories, languages
 and rules; and their item templates."""
 
-from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content)
+from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content, text)
+
+GOLD = "#f7c95aff"  # the won achievements' rim
 
 
 def close_button():
@@ -19,12 +21,16 @@ def scroll_view(name, content):
 
 
 def objects():
+    # The items scroll over the whole frame, under the title row; four cells span the frame less a
+    # panel unit, and the grid's paddings clear the title row and the frame's foot.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
-                         frame("Container", title(),
-                               scroll_view("Scroll", scroll_content(
-                                   "Grid", grid={"cell": [300, 190], "spacing": [20, 20], "align": "UpperCenter",
-                                                 "constraint": "FixedColumnCount", "count": 3}))),
+                         frame("Container",
+                               obj("Scroll", scroll_content(
+                                   "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
+                                                 "constraint": "FixedColumnCount", "count": 4}),
+                                   stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
+                               title()),
                          close_button())
     categories = panel("CategoriesSelectionPanelGO",
                        backdrop(),
@@ -70,16 +76,26 @@ def templates():
                 anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[48, 48], position=[0, 10],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
             size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+        # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.
         obj("AchievementPrefab",
-            label("Text", "", margins=[10, 10, 10, 60], best_fit=True, hi=30),
-            obj("WonImage", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], active=False, image=image("#ffffffff", "Images/Trophy", raycast=False)),
-            obj("Locked", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], image=image("#ffffffff", "Images/Lock", raycast=False)),
-            size=[300, 190], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            obj("WonImage",
+                obj("Trophy", anchorMin=[0.38, 0.58], anchorMax=[0.62, 0.96],
+                    image=image("#ffffffff", "Images/Trophy", raycast=False)),
+                stretch=True, active=False, image=image(GOLD, "Images/AchievementRim", raycast=False)),
+            obj("Text", anchorMin=[0, 0], anchorMax=[1, 0.58], size=[-16, -8], position=[0, 4],
+                text=text("", color=LETTER, best_fit=True, hi=30)),
+            obj("Locked",
+                obj("Lock", anchorMin=[0.4, 0.6], anchorMax=[0.6, 0.92],
+                    image=image("#ffffffff", "Images/Lock", raycast=False)),
+                stretch=True, image=image("#0e0414a0", "Images/RoundedSquare", raycast=False)),
+            size=[330, 208], image=image("#2e073ae0", "Images/RoundedSquare"), button={}),
+        # A new achievement in the end-of-term dialog: always a won one.
         obj("AchievementSmallPrefab",
-            label("Text", "", margins=[10, 10, 10, 10], color=HEADING, best_fit=True, hi=30),
-            size=[499, 240], image=image("#5a2c2780", "Images/RoundedSquare", raycast=False)),
+            obj("Trophy", anchorMin=[0.04, 0.2], anchorMax=[0.33, 0.8],
+                image=image("#ffffffff", "Images/Trophy", raycast=False)),
+            obj("Text", anchorMin=[0.35, 0], anchorMax=[1, 1], size=[-16, -16],
+                text=text("", color=HEADING, best_fit=True, hi=34)),
+            size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
         obj("CategorySelectionItemPrefab",
             label("Text", "", margins=[70, 6, 10, 6], best_fit=True, hi=30, align="MiddleLeft"),
             obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],

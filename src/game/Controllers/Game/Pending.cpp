@@ -67,16 +67,7 @@ void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const s
     engine::Log(u"Term dialog: " + title);
 }
 
-// ---- Achievements: none yet
-#include "game/Model/Achievement.h"
-std::vector<AchievementType> Achievement::GetNewAchievements(int) {
-    return {};
-}
-void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
-
 // ---- Panels
-void GameVC::SetAchievementsUI() {}
-void GameVC::SetAchievementsButtons() {}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::InitAds() {}
