@@ -1,22 +1,37 @@
 """The general dialog: a title row, a scrolling message, No/Yes or OK, and the token picture."""
 
-from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll, scroll_content,
-                    text)
+from .build import HEADING, LETTER, backdrop, frame, image, label, obj, panel, scroll_content
+
+
+def dialog_button(name):
+    return obj(name, label("Text", "", margins=[12, 8, 12, 8], color=LETTER, best_fit=True, hi=38),
+               size=[240, 120], image=image("#ffffffff", "Images/DialogButton"), button={})
+
+
+def title_row():
+    # One line: a long title shrinks rather than wraps.
+    return obj("Title", label("Text", "", margins=[24, 8, 24, 8], color=HEADING, best_fit=True, hi=48,
+                              wrap=False),
+               size=[600, 120], image=image("#ffffffff", "Images/DialogTitle", raycast=False))
 
 
 def objects():
-    message = scroll_content("Container", label("Text", "", size=38, color=LETTER, best_fit=False),
-                             vertical={"padding": [20, 20, 120, 156], "controlWidth": True, "controlHeight": True})
+    # The message spans the whole frame; its padding keeps the text between the title row and the
+    # buttons, which lie above it.
+    message = scroll_content("Container", label("Text", "", color=LETTER, best_fit=True, lo=38, hi=38),
+                             vertical={"padding": [60, 60, 120, 156], "controlWidth": True,
+                                       "controlHeight": True})
     # The backdrop takes every tap beneath the dialog and does nothing itself.
     return [panel("DialogPanelGO",
                   backdrop("Backdrop", closes=False),
                   frame("Container",
-                        obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
-                            image=image("#5a2c27ff", "Images/Pill")),
-                        obj("Message", size=[1000, 400], image=image("#00000000"), scroll={"vertical": True},
+                        obj("Message", stretch=True, image=image("#00000000"), scroll={"vertical": True},
                             children=[message]),
-                        button("No", label("Text", "", best_fit=True, hi=38)),
-                        button("Yes", label("Text", "", best_fit=True, hi=38)),
-                        button("OK", label("Text", "", best_fit=True, hi=38)),
-                        obj("TokensImage", size=[120, 120], active=False,
-                            image=image("#ffffffff", "Images/Token", raycast=False))))]
+                        title_row(),
+                        dialog_button("No"),
+                        dialog_button("Yes"),
+                        dialog_button("OK"),
+                        obj("TokensImage", anchorMin=[0.5, 1], anchorMax=[0.5, 1], position=[0, -140],
+                            size=[120, 120], active=False,
+                            image=image("#ffffffff", "Images/Token", raycast=False)),
+                        color="#ffffffff", sprite="Images/DialogFrame"))]

@@ -32,16 +32,20 @@ def objects():
                                    stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
                                title()),
                          close_button())
+    # The code sizes the frame, the cells and the paddings; the list scrolls inside the frame,
+    # below the title row that sits on its top edge.
     categories = panel("CategoriesSelectionPanelGO",
                        backdrop(),
                        frame("Container", title(),
-                             scroll_view("Scroll", scroll_content(
-                                 "VerticalLayout",
-                                 label("Text", "", size=30, best_fit=True, hi=30),
-                                 obj("Grid", size=[0, 0], grid={"cell": [300, 100], "spacing": [10, 10],
-                                                                 "align": "UpperCenter",
-                                                                 "constraint": "FixedColumnCount", "count": 3}),
-                                 vertical={"padding": [10, 10, 90, 45], "spacing": 20}))),
+                             obj("Scroll", stretch=[20, 30, 20, 60], image=image("#00000000"),
+                                 scroll={"vertical": True},
+                                 children=[scroll_content(
+                                     "VerticalLayout",
+                                     label("Text", "", size=30, color=HEADING, best_fit=True, hi=38),
+                                     obj("Grid", size=[0, 0], grid={"cell": [440, 120], "spacing": [0, 30],
+                                                                     "align": "UpperCenter",
+                                                                     "constraint": "FixedColumnCount", "count": 3}),
+                                     vertical={"padding": [12, 12, 90, 45], "spacing": 20})])),
                        close_button())
     languages = panel("LanguagePanelGO",
                       backdrop(),
@@ -96,11 +100,13 @@ def templates():
             obj("Text", anchorMin=[0.35, 0], anchorMax=[1, 1], size=[-16, -16],
                 text=text("", color=HEADING, best_fit=True, hi=34)),
             size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
+        # A cell of the categories list: the included or excluded look at the left, then the name.
         obj("CategorySelectionItemPrefab",
-            label("Text", "", margins=[70, 6, 10, 6], best_fit=True, hi=30, align="MiddleLeft"),
-            obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+            obj("Back", stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
+            label("Text", "", margins=[84, 10, 16, 10], color=LETTER, best_fit=True, hi=38, align="MiddleLeft"),
+            obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 image=image("#ffffffff", "Images/On", raycast=False)),
-            obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+            obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 active=False, image=image("#ffffffff", "Images/Off", raycast=False)),
-            size=[300, 100], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            size=[440, 120], image=image("#00000000"), button={}),
     ]

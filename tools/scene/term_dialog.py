@@ -1,22 +1,32 @@
 """The end-of-term dialog: won term, won game or loss, with its achievements area."""
 
-from .build import HEADING, LETTER, backdrop, button, frame, image, label, obj, panel
+from .build import LETTER, backdrop, frame, image, label, obj, panel
+from .dialogs import dialog_button, title_row
 
 
 def objects():
+    # The content stacks the message, a picture and the new achievements from the top and grows with
+    # them around a point between the title row and the buttons.
+    content = obj("Content",
+                  obj("Text", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 200],
+                      text={"text": "", "font": "Fonts/DejaVuSans", "size": 38, "color": LETTER,
+                            "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 38}),
+                  obj("Happy", size=[144, 144], active=False,
+                      image=image("#ffffffff", "Images/Happy", raycast=False)),
+                  obj("Sad", size=[120, 120], active=False,
+                      image=image("#ffffffff", "Images/Sad", raycast=False)),
+                  obj("Achievements", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 0],
+                      grid={"cell": [499, 240], "align": "UpperCenter"}),
+                  anchorMin=[0, 0.59], anchorMax=[1, 0.59], size=[-80, 0],
+                  vertical={"spacing": 16, "align": "UpperCenter", "controlWidth": False,
+                            "controlHeight": True},
+                  fitter={"height": True})
     return [panel("TermDialogPanelGO",
                   backdrop("Backdrop", closes=False),
                   frame("Container",
-                        obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
-                            image=image("#5a2c27ff", "Images/Pill")),
-                        obj("Content",
-                            label("Text", "", size=38, color=LETTER, best_fit=True, hi=38),
-                            obj("Happy", size=[144, 144], active=False,
-                                image=image("#ffffffff", "Images/Happy", raycast=False)),
-                            obj("Sad", size=[120, 120], active=False,
-                                image=image("#ffffffff", "Images/Sad", raycast=False)),
-                            obj("Achievements", size=[1000, 240], grid={"cell": [499, 240], "align": "MiddleCenter"}),
-                            stretch=[40, 120, 40, 120]),
-                        button("OK", label("Text", "", best_fit=True, hi=38)),
-                        button("No", label("Text", "", best_fit=True, hi=38)),
-                        button("Yes", label("Text", "", best_fit=True, hi=38))))]
+                        content,
+                        title_row(),
+                        dialog_button("OK"),
+                        dialog_button("No"),
+                        dialog_button("Yes"),
+                        color="#ffffffff", sprite="Images/DialogFrame"))]

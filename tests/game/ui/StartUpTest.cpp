@@ -1,4 +1,5 @@
 #include "engine/Text/Unicode.h"
+#include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
@@ -125,12 +126,11 @@ TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
     for (int i = 0; i < 5; ++i)
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     GameVC& game = h.Launch();
-    const std::string prompt = "Dialog: " + engine::ToUtf8(Translations::Get(TranslationKey::feedbackTitle));
     auto askedAfterNewTerm = [&](int points) {
-        h.ClearLog();
+        game.DialogPanelGO->SetActive(false);
         game.pointsCount = points;
         game.SetNewTerm();
-        return h.Logged(prompt);
+        return game.DialogPanelGO->IsActiveSelf();
     };
     for (int i = 0; i < 30; ++i)
         PlayerPrefsUtils::IncrementTermsWonCount();
@@ -139,9 +139,34 @@ TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
     EXPECT_FALSE(askedAfterNewTerm(0));
     EXPECT_FALSE(askedAfterNewTerm(2));
     EXPECT_TRUE(askedAfterNewTerm(1));
+    EXPECT_EQ(game.GetDialogTitleButton()->GetComponentInChildren<engine::Text>()->text,
+              engine::ToUpper(Translations::Get(TranslationKey::feedbackTitle)));
+    EXPECT_EQ(game.GetDialogMessage()->GetComponentInChildren<engine::Text>()->text,
+              Translations::Get(TranslationKey::feedbackMessage));
     EXPECT_TRUE(askedAfterNewTerm(1)); // until it is answered
-    PlayerPrefsUtils::RememberUserAnswerToRateApp(false);
+
+    // No records the refusal and asks no more.
+    ASSERT_TRUE(h.Tap("DialogPanelGO/Container/No"));
+    EXPECT_TRUE(PlayerPrefsUtils::UserSaidNoToRateApp());
+    EXPECT_FALSE(PlayerPrefsUtils::UserSaidYesToRateApp());
+    EXPECT_TRUE(h.Engine().GetApplication().OpenedUrls().empty());
     EXPECT_FALSE(askedAfterNewTerm(1));
+}
+
+TEST(StartUp, YesToTheRatingPromptRecordsItAndOpensTheStorePage) {
+    testsupport::GameHarness h;
+    for (int i = 0; i < 5; ++i)
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+    for (int i = 0; i < 31; ++i)
+        PlayerPrefsUtils::IncrementTermsWonCount();
+    GameVC& game = h.Launch();
+    game.pointsCount = 1;
+    game.SetNewTerm();
+    ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
+    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
+    EXPECT_TRUE(PlayerPrefsUtils::UserSaidYesToRateApp());
+    EXPECT_EQ(h.Engine().GetApplication().OpenedUrls().size(), 1u);
+    EXPECT_TRUE(PlayerPrefsUtils::WasUserAskedToRateApp());
 }
 
 TEST(StartUp, TheBackKeyOnTheDesktopDoesNothingAndExitMovesToTheBackground) {

@@ -5,6 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Time/Timers.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
@@ -16,10 +17,12 @@
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
+#include "game/Model/TulvarApp.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,7 +149,8 @@ public:
 
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
-    void RefreshTermUI(bool isInitial);
+    // Returns at its wait; the gate opens and the category shows when the wait is over.
+    engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();
 
@@ -154,6 +158,9 @@ public:
     void SetKeyboardUI();
     void RefreshKeyboardUI();
     void ResetKeyboardLetters();
+    void OnKeyboardLetterTapped(KeyboardLetter& letter);
+    // Where the scene put the keyboard, taken at its first set-up: every lift starts from there.
+    std::optional<engine::Vec2> keyboardScenePosition;
 
     // ---- Category label, errors row, points row (GameUI/CategoryUI.cpp, ErrorsUI.cpp, PointsUI.cpp)
     void SetCategoryUI();
@@ -175,14 +182,40 @@ public:
     void FreeTheKangaroo();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
+    // Each dialog's actions live in its buttons' handlers until another dialog replaces them.
     void SetDialogUI();
     void ShowOKDialog(const std::u16string& title, const std::u16string& message, Action okAction);
     void ShowNoYesDialog(const std::u16string& title, const std::u16string& message, Action noAction,
                          Action yesAction, Action okAction, bool showTokensImage);
+    void ShowDialog(const std::u16string& title, const std::u16string& message, Action noAction,
+                    Action yesAction, Action okAction, bool showTokensImage);
+    float GetDialogContainerWidth() const;
+    float GetDialogContainerHeight() const;
+    engine::GameObject* GetDialogContainer() const;
+    engine::GameObject* GetDialogTitleButton() const;
+    engine::GameObject* GetDialogNoButton() const;
+    engine::GameObject* GetDialogYesButton() const;
+    engine::GameObject* GetDialogOKButton() const;
+    engine::GameObject* GetDialogMessage() const;
     void SetTermDialogUI();
-    engine::GameObject* GetTermDialogAchievementsGrid();
+    void RefreshTermDialogSizeAndPosition();
     void ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
                         Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText);
+    void CloseTermDialogPanel();
+    float GetTermDialogCenterY() const;
+    float GetTermDialogContainerHeight() const;
+    float GetTermDialogContainerWidth() const;
+    float GetTermDialogButtonHeight() const;
+    engine::GameObject* GetTermDialogContainer() const;
+    engine::GameObject* GetTermDialogTitleButton() const;
+    engine::GameObject* GetTermDialogOKButton() const;
+    engine::GameObject* GetTermDialogNoButton() const;
+    engine::GameObject* GetTermDialogYesButton() const;
+    engine::GameObject* GetTermDialogContent() const;
+    engine::Text* GetTermDialogText() const;
+    engine::GameObject* GetTermDialogHappyImage() const;
+    engine::GameObject* GetTermDialogSadImage() const;
+    engine::GameObject* GetTermDialogAchievementsGrid() const;
 
     // ---- Guessing flow (GuessingFlow/)
     void OnClickedLetter(KeyboardLetter& letter);
@@ -266,6 +299,8 @@ public:
     void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
+    // An advertisement is loaded and the client says it can be shown now.
+    bool CanShowRewardedAd() const;
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();
@@ -281,9 +316,24 @@ public:
     // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
     void SetCategoriesSelectionUI();
     void SetCategoriesSelectionButtons();
+    void RefreshCategoriesSelectionUI();
+    // Shows the item's "On" look for an included category and its "Off" look for an excluded one.
+    static void RefreshCategorySelectionItem(engine::GameObject* obj, bool isExcluded);
+    void CloseCategoriesSelectionPanel();
+    void ToggleCategory(TermCategory category, engine::GameObject* item);
+    engine::GameObject* GetCategoriesSelectionContainer();
+    engine::GameObject* GetCategoriesSelectionTitleButton();
+    engine::GameObject* GetCategoriesSelectionScrollContainer();
+    engine::GameObject* GetCategoriesVerticalLayout();
+    engine::GameObject* GetCategoriesSelectionMessage();
+    engine::GameObject* GetCategoriesSelectionGrid();
+    engine::GameObject* GetCategoriesSelectionCloseButton();
+    float GetCategoriesSelectionContainerWidth() const;
+    float GetCategoriesSelectionContainerHeight() const;
 
     // ---- Other-game button (GameUI/StoreGameButtonUI.cpp)
     void SetStoreGameButtonUI();
+    void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
     // ==== Static operations of the model ========================================================
 

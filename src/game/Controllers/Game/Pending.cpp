@@ -6,21 +6,6 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 
-// ---- Term grid and keyboard
-void GameVC::SetTermUI() {}
-void GameVC::RefreshTermUI(bool) {
-    keyboardClicksAllowed = true;
-}
-double GameVC::GetTermRevealingDelay() const {
-    return 0;
-}
-void GameVC::OnTermRevealing() {}
-void GameVC::SetKeyboardUI() {}
-void GameVC::RefreshKeyboardUI() {}
-void GameVC::ResetKeyboardLetters() {
-    keyboard->ResetLetters();
-}
-
 // ---- Rows and kangaroo
 void GameVC::SetCategoryUI() {}
 void GameVC::SetCategoryButton() {}
@@ -43,29 +28,9 @@ void GameVC::RefreshPointsUI() {
 void GameVC::SetHangmanUI() {}
 void GameVC::RefreshHangmanUI() {}
 
-// ---- Dialogs
-void GameVC::SetDialogUI() {}
-void GameVC::ShowOKDialog(const std::u16string& title, const std::u16string&, Action) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::ShowNoYesDialog(const std::u16string& title, const std::u16string&, Action, Action, Action,
-                             bool) {
-    engine::Log(u"Dialog: " + title);
-}
-void GameVC::SetTermDialogUI() {}
-engine::GameObject* GameVC::GetTermDialogAchievementsGrid() {
-    return TermDialogPanelGO->Find("Container/Content/Achievements");
-}
-
 // ---- Kangaroo moves
 void GameVC::HangTheKangaroo() {}
 void GameVC::FreeTheKangaroo() {}
-
-// ---- End-of-term dialog
-void GameVC::ShowTermDialog(TermDialogType, const std::u16string& title, const std::u16string&, Action, bool,
-                            const std::u16string&) {
-    engine::Log(u"Term dialog: " + title);
-}
 
 // ---- Panels
 void GameVC::SetShopUI() {}
@@ -74,6 +39,9 @@ void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
 void GameVC::TriggerActionAfterRewarded() {}
+bool GameVC::CanShowRewardedAd() const {
+    return false;
+}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
@@ -83,6 +51,3 @@ engine::Task GameVC::SetWelcomeUI() {
 }
 void GameVC::SetRulesUI() {}
 void GameVC::SetRulesButtons() {}
-void GameVC::SetCategoriesSelectionUI() {}
-void GameVC::SetCategoriesSelectionButtons() {}
-void GameVC::SetStoreGameButtonUI() {}

@@ -1,9 +1,10 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
-#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Achievement.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/GONames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
@@ -15,11 +16,6 @@ namespace {
 
 std::u16string Number(int value) {
     return engine::ToUtf16(std::to_string(value));
-}
-
-void SetItemText(engine::GameObject& item, const std::u16string& value) {
-    if (auto* text = item.GetComponentInChildren<engine::Text>())
-        text->text = value;
 }
 
 // The count line of an item's dialog, read at the tap: the total, streak or wins that the
@@ -60,7 +56,7 @@ void GameVC::AddNewAchievements(const std::vector<AchievementType>& newAchieveme
         if (grid && AchievementSmallPrefab) {
             engine::GameObject& item = engine::Instantiate(*AchievementSmallPrefab, *grid);
             item.SetLocalScale({1, 1, 1});
-            SetItemText(item, GetAchievementItemText(achievement));
+            panel_text::SetText(&item, GetAchievementItemText(achievement));
         }
     }
     RefreshTokensUI();
@@ -121,8 +117,7 @@ void GameVC::SetAchievementsUI() {
         title->SetPosition({static_cast<float>(W / 2), static_cast<float>(H / 2 + H6 * 0.5)});
         title->SetSize({static_cast<float>(W6 * 0.5), u});
         title->depth = 1;
-        if (auto* text = title->GetComponentInChildren<engine::Text>())
-            text->maxSize = GetMaxLargerTextSize();
+        panel_text::SetBestFitMax(title, GetMaxLargerTextSize());
     }
 
     if (engine::GameObject* close = GetAchievementsCloseButton()) {
@@ -147,9 +142,8 @@ void GameVC::SetAchievementsUI() {
 
 // Rebuilt at every opening, so the names follow the keyboard language and the marks the saved list.
 void GameVC::RefreshAchievementsUI() {
-    if (engine::GameObject* title = GetAchievementsTitleButton())
-        if (auto* text = title->GetComponentInChildren<engine::Text>())
-            text->text = engine::ToUpper(Translations::Get(TranslationKey::achievementsTitle));
+    panel_text::SetText(GetAchievementsTitleButton(),
+                        engine::ToUpper(Translations::Get(TranslationKey::achievementsTitle)));
 
     engine::GameObject* grid = GetAchievementsGrid();
     ResetGameObject(grid);
@@ -160,7 +154,7 @@ void GameVC::RefreshAchievementsUI() {
                              PlayerPrefsUtils::IsAchievementWon(type)};
         engine::GameObject& item = engine::Instantiate(*AchievementPrefab, *grid);
         item.SetLocalScale({1, 1, 1});
-        SetItemText(item, GetAchievementItemText(type));
+        panel_text::SetText(&item, GetAchievementItemText(type));
         if (engine::GameObject* won = item.FindChild("WonImage"))
             won->SetActive(kept.isWon);
         if (engine::GameObject* locked = item.FindChild("Locked"))
@@ -194,5 +188,5 @@ void GameVC::SetAchievementsButtons() {
         AchievementsPanelGO->SetActive(false);
     };
     SetOnClickAction(GetAchievementsCloseButton(), close);
-    SetOnClickAction(AchievementsPanelGO->FindChild("BackgroundCloseButton"), close);
+    SetOnClickAction(AchievementsPanelGO->FindChild(GONames::backgroundCloseButton), close);
 }

@@ -1,0 +1,189 @@
+#include "engine/Text/Unicode.h"
+#include "engine/UI/GridLayout.h"
+#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/Translations/Translations.h"
+#include "game/Utils.h"
+
+#include <string>
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+using panel_text::TextOf;
+
+namespace {
+
+void Place(engine::GameObject* obj, engine::Vec2 position) {
+    obj->SetPosition(position);
+    obj->depth = 0;
+}
+
+} // namespace
+
+// ---- Sizes ------------------------------------------------------------------------------------
+
+float GameVC::GetTermDialogCenterY() const {
+    return static_cast<float>(static_cast<float>(engine.GetApplication().ScreenHeight()) * 0.5);
+}
+
+// The frame leaves a strip of 50 pixels and one panel unit free, half above and half below it.
+float GameVC::GetTermDialogContainerHeight() const {
+    return static_cast<float>(engine.GetApplication().ScreenHeight()) - 50 - GetButtonHeight();
+}
+
+float GameVC::GetTermDialogContainerWidth() const {
+    return static_cast<float>(engine.GetApplication().ScreenWidth() / 8 * 5);
+}
+
+float GameVC::GetTermDialogButtonHeight() const {
+    return static_cast<float>(GetButtonHeight() * 1.7);
+}
+
+// ---- Layout -----------------------------------------------------------------------------------
+
+void GameVC::RefreshTermDialogSizeAndPosition() {
+    float centreX = static_cast<float>(engine.GetApplication().ScreenWidth() / 2);
+    float cy = GetTermDialogCenterY();
+    float Hc = GetTermDialogContainerHeight();
+    float halfHc = static_cast<float>(Hc * 0.5);
+    double u = GetButtonHeight();
+    double b = GetTermDialogButtonHeight();
+
+    engine::GameObject* container = GetTermDialogContainer();
+    Place(container, {centreX, cy});
+    container->SetSize({GetTermDialogContainerWidth(), Hc});
+    Place(GetTermDialogTitleButton(), {centreX, cy + halfHc});
+    Place(GetTermDialogOKButton(), {centreX, cy - halfHc + static_cast<float>(0.8 * u)});
+    engine::GameObject* no = GetTermDialogNoButton();
+    Place(no, {centreX - static_cast<float>(1.1 * b), cy - halfHc + static_cast<float>(0.6 * b)});
+    Place(GetTermDialogYesButton(), {centreX + static_cast<float>(1.1 * b), no->GetPosition().y});
+}
+
+void GameVC::SetTermDialogUI() {
+    RefreshTermDialogSizeAndPosition();
+    double u = GetButtonHeight();
+    float b = GetTermDialogButtonHeight();
+
+    engine::GameObject* title = GetTermDialogTitleButton();
+    title->SetLocalScale({1, 1, 1});
+    title->SetSize({static_cast<float>(GetTermDialogContainerWidth() * 0.5), static_cast<float>(u)});
+    SetBestFitMax(title, GetMaxLargerTextSize());
+
+    GetTermDialogOKButton()->SetSize({static_cast<float>(2 * u), static_cast<float>(u)});
+    GetTermDialogNoButton()->SetSize({2 * b, b});
+    GetTermDialogYesButton()->SetSize(GetTermDialogNoButton()->GetSize());
+
+    if (engine::Text* text = GetTermDialogText())
+        text->maxSize = GetMaxMessageTextSize();
+    for (engine::GameObject* button :
+         {GetTermDialogNoButton(), GetTermDialogYesButton(), GetTermDialogOKButton()})
+        SetBestFitMax(button, GetMaxSmallerTextSize());
+
+    float happy = static_cast<float>(1.2 * u);
+    GetTermDialogHappyImage()->SetSize({happy, happy});
+    GetTermDialogSadImage()->SetSize({static_cast<float>(u), static_cast<float>(u)});
+
+    if (engine::GameObject* area = GetTermDialogAchievementsGrid())
+        if (auto* grid = area->GetComponent<engine::GridLayout>()) {
+            grid->cellSize = {static_cast<float>(2 * u * 2.08), static_cast<float>(2 * u)};
+            grid->spacing = {0, 0};
+            grid->padding.top = 0;
+        }
+}
+
+// ---- Showing ----------------------------------------------------------------------------------
+
+void GameVC::ShowTermDialog(TermDialogType type, const std::u16string& title, const std::u16string& message,
+                            Action okAction, bool hasNewAchievements, const std::u16string& OKButtonText) {
+    RefreshTermDialogSizeAndPosition();
+    GetTermDialogHappyImage()->SetActive(type != TermDialogType::loss && !hasNewAchievements);
+    GetTermDialogSadImage()->SetActive(type == TermDialogType::loss);
+    SetText(GetTermDialogTitleButton(), engine::ToUpper(title));
+    if (engine::Text* text = GetTermDialogText())
+        text->text = message;
+
+    // Asked once, now: the offer stays even if the advertisement is lost before the tap.
+    if (type == TermDialogType::loss && pointsCount > 0 && CanShowRewardedAd()) {
+        GetTermDialogNoButton()->SetActive(true);
+        GetTermDialogYesButton()->SetActive(true);
+        GetTermDialogOKButton()->SetActive(false);
+        SetText(GetTermDialogNoButton(),
+                engine::ToUpper(Translations::Get(TranslationKey::gameLossActionNo)));
+        SetText(GetTermDialogYesButton(),
+                engine::ToUpper(Translations::Get(TranslationKey::gameLossActionYes,
+                                                  {engine::ToUtf16(std::to_string(pointsCount + 1))})));
+        SetOnClickAction(GetTermDialogNoButton(), [this] {
+            Utils::PlayButtonSound();
+            CloseTermDialogPanel();
+            OnDefiniteGameOver();
+            StartNewGame();
+        });
+        SetOnClickAction(GetTermDialogYesButton(), [this] {
+            Utils::PlayButtonSound();
+            CloseTermDialogPanel();
+            ShowRewardedAd(RewardedAdType::repeatTheLevel);
+        });
+        TermDialogPanelGO->SetActive(true);
+        return;
+    }
+
+    GetTermDialogNoButton()->SetActive(false);
+    GetTermDialogYesButton()->SetActive(false);
+    GetTermDialogOKButton()->SetActive(true);
+    std::u16string label = OKButtonText.empty() ? Translations::Get(TranslationKey::ok) : OKButtonText;
+    SetText(GetTermDialogOKButton(), engine::ToUpper(label));
+    SetOnClickAction(GetTermDialogOKButton(), [this, okAction = std::move(okAction)] {
+        Utils::PlayButtonSound();
+        CloseTermDialogPanel();
+        if (okAction)
+            okAction();
+    });
+    TermDialogPanelGO->SetActive(true);
+}
+
+void GameVC::CloseTermDialogPanel() {
+    TermDialogPanelGO->SetActive(false);
+}
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+engine::GameObject* GameVC::GetTermDialogContainer() const {
+    return TermDialogPanelGO->FindChild("Container");
+}
+
+engine::GameObject* GameVC::GetTermDialogTitleButton() const {
+    return TermDialogPanelGO->Find("Container/Title");
+}
+
+engine::GameObject* GameVC::GetTermDialogOKButton() const {
+    return TermDialogPanelGO->Find("Container/OK");
+}
+
+engine::GameObject* GameVC::GetTermDialogNoButton() const {
+    return TermDialogPanelGO->Find("Container/No");
+}
+
+engine::GameObject* GameVC::GetTermDialogYesButton() const {
+    return TermDialogPanelGO->Find("Container/Yes");
+}
+
+engine::GameObject* GameVC::GetTermDialogContent() const {
+    return TermDialogPanelGO->Find("Container/Content");
+}
+
+engine::Text* GameVC::GetTermDialogText() const {
+    return TextOf(TermDialogPanelGO->Find("Container/Content/Text"));
+}
+
+engine::GameObject* GameVC::GetTermDialogHappyImage() const {
+    return TermDialogPanelGO->Find("Container/Content/Happy");
+}
+
+engine::GameObject* GameVC::GetTermDialogSadImage() const {
+    return TermDialogPanelGO->Find("Container/Content/Sad");
+}
+
+engine::GameObject* GameVC::GetTermDialogAchievementsGrid() const {
+    return TermDialogPanelGO->Find("Container/Content/Achievements");
+}

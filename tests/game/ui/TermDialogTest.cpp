@@ -1,0 +1,209 @@
+#include "engine/Audio/AudioSource.h"
+#include "engine/Text/Unicode.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/GridLayout.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "game/PlayerPrefsUtils.h"
+#include "game/Sounds.h"
+#include "game/Translations/Translations.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vec2;
+
+const std::string okButton = "TermDialogPanelGO/Container/OK";
+
+std::u16string TextOf(engine::GameObject* obj) {
+    return obj->GetComponentInChildren<engine::Text>()->text;
+}
+
+class TermDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+        game = &h.Launch();
+    }
+    void TearDown() override { GameVC::keyboard = std::make_unique<Keyboard>(Language::english); }
+
+    bool Open() const { return game->TermDialogPanelGO->IsActiveSelf(); }
+    bool Shown(engine::GameObject* obj) const { return obj->IsActiveSelf(); }
+
+    testsupport::GameHarness h{1920, 1080};
+    GameVC* game = nullptr;
+};
+
+TEST_F(TermDialog, IsLaidOutFromTheScreenAt1920x1080AndRePlacedAtEveryShowing) {
+    auto check = [&] {
+        struct Case {
+            const char* name;
+            engine::GameObject* object;
+            Vec2 position, size;
+        } cases[] = {
+            {"container", game->GetTermDialogContainer(), {960, 540}, {1200, 910}},
+            {"title", game->GetTermDialogTitleButton(), {960, 995}, {600, 120}},
+            {"OK", game->GetTermDialogOKButton(), {960, 181}, {240, 120}},
+            {"No", game->GetTermDialogNoButton(), {735.6f, 207.4f}, {408, 204}},
+            {"Yes", game->GetTermDialogYesButton(), {1184.4f, 207.4f}, {408, 204}},
+            {"happy", game->GetTermDialogHappyImage(), {}, {144, 144}},
+            {"sad", game->GetTermDialogSadImage(), {}, {120, 120}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.position != Vec2{}) {
+                EXPECT_NEAR(c.object->GetPosition().x, c.position.x, 1e-3);
+                EXPECT_NEAR(c.object->GetPosition().y, c.position.y, 1e-3);
+                EXPECT_EQ(c.object->depth, 0);
+            }
+            EXPECT_NEAR(c.object->GetSize().x, c.size.x, 1e-3);
+            EXPECT_NEAR(c.object->GetSize().y, c.size.y, 1e-3);
+        }
+    };
+    check();
+    EXPECT_FLOAT_EQ(game->GetTermDialogCenterY(), 540);
+    EXPECT_FLOAT_EQ(game->GetTermDialogContainerHeight(), 910);
+    EXPECT_FLOAT_EQ(game->GetTermDialogContainerWidth(), 1200);
+    EXPECT_FLOAT_EQ(game->GetTermDialogButtonHeight(), 204);
+    auto* grid = game->GetTermDialogAchievementsGrid()->GetComponent<engine::GridLayout>();
+    EXPECT_FLOAT_EQ(grid->cellSize.x, 499.2f);
+    EXPECT_FLOAT_EQ(grid->cellSize.y, 240);
+    EXPECT_EQ(grid->spacing, (Vec2{0, 0}));
+    EXPECT_EQ(grid->padding.top, 0);
+    EXPECT_EQ(game->GetTermDialogTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(game->GetTermDialogText()->maxSize, 38);
+    EXPECT_EQ(game->GetTermDialogOKButton()->GetComponentInChildren<engine::Text>()->maxSize, 38);
+
+    for (auto* moved : {game->GetTermDialogContainer(), game->GetTermDialogTitleButton(),
+                        game->GetTermDialogOKButton(), game->GetTermDialogNoButton()})
+        moved->SetPosition({10, 10});
+    game->GetTermDialogContainer()->SetSize({10, 10});
+    game->ShowTermDialog(TermDialogType::termWin, u"Title", u"Message", nullptr, false, u"");
+    check();
+}
+
+TEST_F(TermDialog, EachKindShowsItsTextsAndPictureInTheKeyboardLanguage) {
+    struct Case {
+        Language language;
+        TermDialogType type;
+        TranslationKey okKey;
+        std::u16string label;
+        bool happy, sad;
+    } cases[] = {
+        {Language::english, TermDialogType::termWin, TranslationKey::nextTerm, u"NEXT", true, false},
+        {Language::english, TermDialogType::gameWin, TranslationKey::playAgain, u"PLAY AGAIN", true, false},
+        {Language::english, TermDialogType::loss, TranslationKey::tryAgain, u"TRY AGAIN", false, true},
+        {Language::german, TermDialogType::termWin, TranslationKey::nextTerm, u"WEITER", true, false},
+        {Language::german, TermDialogType::gameWin, TranslationKey::playAgain, u"NOCHMAL SPIELEN", true,
+         false},
+        {Language::german, TermDialogType::loss, TranslationKey::tryAgain, u"NOCHMAL VERSUCHEN", false, true},
+    };
+    game->pointsCount = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::ToUtf8(c.label));
+        GameVC::keyboard = std::make_unique<Keyboard>(c.language);
+        std::u16string title = Translations::Get(TranslationKey::termWinTitle, {u"3"});
+        std::u16string message = u"Piece of cake\nEasy.\n\n+10 tokens";
+        game->ShowTermDialog(c.type, title, message, nullptr, false, Translations::Get(c.okKey));
+        EXPECT_TRUE(Open());
+        EXPECT_EQ(TextOf(game->GetTermDialogTitleButton()), engine::ToUpper(title));
+        EXPECT_EQ(game->GetTermDialogText()->text, message);
+        EXPECT_EQ(TextOf(game->GetTermDialogOKButton()), c.label);
+        EXPECT_TRUE(Shown(game->GetTermDialogOKButton()));
+        EXPECT_FALSE(Shown(game->GetTermDialogNoButton()));
+        EXPECT_FALSE(Shown(game->GetTermDialogYesButton()));
+        EXPECT_EQ(Shown(game->GetTermDialogHappyImage()), c.happy);
+        EXPECT_EQ(Shown(game->GetTermDialogSadImage()), c.sad);
+    }
+    EXPECT_EQ(TextOf(game->GetTermDialogTitleButton()), u"STUFE 3 ABGESCHLOSSEN!");
+}
+
+TEST_F(TermDialog, NewAchievementsTakeThePlaceOfTheHappyPicture) {
+    for (int i = 0; i < 2; ++i)
+        engine::Instantiate(*game->AchievementSmallPrefab, *game->GetTermDialogAchievementsGrid());
+    for (TermDialogType type : {TermDialogType::termWin, TermDialogType::gameWin}) {
+        game->ShowTermDialog(type, u"Won", u"Message", nullptr, true, u"Next");
+        EXPECT_FALSE(Shown(game->GetTermDialogHappyImage()));
+        EXPECT_FALSE(Shown(game->GetTermDialogSadImage()));
+    }
+    // The two items stand side by side inside the frame, above the buttons.
+    h.Frame();
+    engine::GameObject* grid = game->GetTermDialogAchievementsGrid();
+    engine::Rect first = grid->Child(0)->GetWorldRect(), second = grid->Child(1)->GetWorldRect();
+    engine::Rect frame = game->GetTermDialogContainer()->GetWorldRect();
+    EXPECT_FLOAT_EQ(first.y, second.y);
+    EXPECT_NEAR(second.x - first.x, 499.2f, 1e-3);
+    EXPECT_GE(first.x, frame.x);
+    EXPECT_LE(second.x + second.width, frame.x + frame.width);
+    EXPECT_GT(first.y, game->GetTermDialogOKButton()->GetWorldRect().y + 120);
+    // A new term empties the area.
+    game->SetNewTerm();
+    EXPECT_EQ(grid->ChildCount(), 0u);
+}
+
+TEST_F(TermDialog, AnEmptyButtonTextFallsBackToOK) {
+    GameVC::keyboard = std::make_unique<Keyboard>(Language::serbian);
+    game->ShowTermDialog(TermDialogType::termWin, u"Title", u"", nullptr, false, u"");
+    EXPECT_EQ(TextOf(game->GetTermDialogOKButton()), engine::ToUpper(Translations::Get(TranslationKey::ok)));
+}
+
+TEST_F(TermDialog, OKPlaysTheSoundClosesAndThenCarriesTheGameOn) {
+    int ran = 0;
+    bool openWhenRun = true;
+    game->ShowTermDialog(
+        TermDialogType::termWin, u"Title", u"",
+        [&] {
+            ++ran;
+            openWhenRun = Open();
+        },
+        false, u"Next");
+    ASSERT_TRUE(h.Tap(okButton));
+    EXPECT_TRUE(Sounds::buttonAudio->GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(openWhenRun);
+
+    // Showing again binds the new action alone; without one, OK only closes.
+    game->ShowTermDialog(TermDialogType::gameWin, u"Title", u"", nullptr, false, u"");
+    ASSERT_TRUE(h.Tap(okButton));
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TermDialog, ALossOffersNoRepeatWithoutPointsOrWithoutAReadyAdvertisement) {
+    // No advertisement is ever ready yet, so every loss ends in OK alone.
+    for (int points : {0, 3}) {
+        SCOPED_TRACE(points);
+        game->pointsCount = points;
+        bool accepted = false;
+        game->ShowTermDialog(
+            TermDialogType::loss, u"Game over", u"The term was", [&] { accepted = true; }, false,
+            Translations::Get(TranslationKey::tryAgain));
+        EXPECT_TRUE(Shown(game->GetTermDialogOKButton()));
+        EXPECT_FALSE(Shown(game->GetTermDialogNoButton()));
+        EXPECT_FALSE(Shown(game->GetTermDialogYesButton()));
+        ASSERT_TRUE(h.Tap(okButton));
+        EXPECT_TRUE(accepted);
+    }
+}
+
+TEST_F(TermDialog, TheBackdropTakesEveryTapBeneathIt) {
+    auto& beneath = game->BackgroundGO->AddChild(std::make_unique<engine::GameObject>("Beneath"));
+    beneath.AddComponent<engine::Image>();
+    beneath.AddComponent<engine::Button>();
+    beneath.SetSize({40, 40});
+    beneath.SetPosition({30, 30}); // below the frame, in the strip it leaves free
+    int taps = 0;
+    GameVC::SetOnClickAction(&beneath, [&] { ++taps; });
+    game->ShowTermDialog(TermDialogType::loss, u"Game over", u"", nullptr, false, u"");
+    h.TapAt({30, 30});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(Open());
+    ASSERT_TRUE(h.Tap(okButton));
+    h.TapAt({30, 30});
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace
