@@ -47,37 +47,43 @@ def objects():
                                                                      "constraint": "FixedColumnCount", "count": 3}),
                                      vertical={"padding": [12, 12, 90, 45], "spacing": 20})])),
                        close_button())
+    # The languages and rules frames are sized by the code; their parts hold on to the frame's edges.
     languages = panel("LanguagePanelGO",
                       backdrop(),
                       frame("Container", title(),
-                            obj("Message", size=[1000, 100],
+                            obj("Message", anchorMin=[0.08, 0.64], anchorMax=[0.92, 0.82], size=[0, 0],
                                 text={"text": "", "font": "Fonts/DejaVuSans", "size": 30, "color": LETTER,
                                       "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 38}),
-                            obj("Grid", size=[1200, 400], grid={"cell": [200, 300], "spacing": [30, 0],
-                                                                "align": "MiddleCenter",
-                                                                "constraint": "FixedRowCount", "count": 1}),
-                            button("CancelButton", label("Text", "", best_fit=True, hi=38)),
-                            button("OKButton", label("Text", "", best_fit=True, hi=38))))
+                            obj("Grid", anchorMin=[0.03, 0.2], anchorMax=[0.97, 0.62], size=[0, 0],
+                                grid={"cell": [200, 300], "spacing": [30, 0], "align": "MiddleCenter",
+                                      "constraint": "FixedRowCount", "count": 1}),
+                            button("CancelButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill"),
+                            button("OKButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill")))
     rules = panel("RulesPanelGO",
                   backdrop(),
                   frame("Container", title(),
-                        scroll_view("Message", scroll_content(
-                            "Container", label("Text", "", size=30, align="UpperLeft"),
-                            vertical={"padding": [40, 40, 80, 80]}))),
+                        obj("Message", stretch=[40, 40, 40, 80], image=image("#00000000"), scroll={"vertical": True},
+                            children=[scroll_content(
+                                "Container", obj("Text", size=[0, 0], text=text("", size=30, align="UpperLeft",
+                                                                                best_fit=True, hi=38)),
+                                vertical={"padding": [40, 40, 80, 80]})])),
                   close_button())
     return [achievements, categories, languages, rules]
 
 
 def templates():
     return [
+        # A language tile: flag above, name below, and the mark of the selected one at the bottom. Its
+        # parts hold on to the tile's proportions, as the panels size the tiles from the screen.
         obj("LanguagePrefab",
-            obj("Flag", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[160, 107], position=[0, -20],
+            obj("Flag", anchorMin=[0.1, 0.58], anchorMax=[0.9, 0.92], size=[0, 0],
                 image=image("#ffffffff", "Images/EN", raycast=False)),
-            label("Name", "", margins=[6, 60, 6, 140], color=LETTER, best_fit=True, hi=38),
+            obj("Name", anchorMin=[0.03, 0.3], anchorMax=[0.97, 0.54], size=[0, 0],
+                text=text("", size=30, color=LETTER, best_fit=True, hi=38)),
             obj("Indicator",
-                obj("Selected", stretch=[8, 8, 8, 8], active=False,
+                obj("Selected", stretch=[7, 7, 7, 7], active=False,
                     image=image(LETTER, "Images/RoundedSquare", raycast=False)),
-                anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[48, 48], position=[0, 10],
+                anchorMin=[0.5, 0.06], anchorMax=[0.5, 0.06], pivot=[0.5, 0], size=[44, 44],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
             size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
         # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.

@@ -143,6 +143,10 @@ public:
     static void SetOnClickAction(engine::Button* button, Action action);
     static void ResetGameObject(engine::GameObject* obj);
     static void ScrollToTop(engine::GameObject* obj);
+    // The frame shared by the achievements, languages, rules and categories panels.
+    float GetFrameWidth() const;
+    float GetFrameHeight() const;
+    void SetFrameUI(engine::GameObject* container, engine::GameObject* title) const;
 
     // ---- The options column (GameUI/OptionsUI.cpp)
     void SetOptionsUI();
@@ -295,6 +299,7 @@ public:
     // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
     void SetShopUI();
     void SetShopButtons();
+    void RefreshHelpsUI();
     void InitAds();
     void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
@@ -307,11 +312,44 @@ public:
     void SetMenuButtons();
 
     // ---- Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
+    // (GameUI/RulesUI.cpp)
     void SetLanguageUI();
     void SetLanguageButtons();
+    void RefreshLanguagesUI();
+    static std::vector<Language> GetAllowedLanguages();
+    std::shared_ptr<const engine::Sprite> GetFlagForLanguage(Language language);
+    engine::GameObject* GetLanguagesContainer();
+    engine::GameObject* GetLanguagesTitleButton();
+    engine::GameObject* GetLanguagesMessage();
+    engine::GameObject* GetLanguagesGrid();
+    engine::GameObject* GetLanguagesCancelButton();
+    engine::GameObject* GetLanguagesOKButton();
+    float GetLanguagesContainerWidth() const;
+    float GetLanguagesContainerHeight() const;
+    // A tile of `language` made in `grid`, its tap bound to `onTap`; shared with the welcome panel.
+    engine::GameObject& MakeLanguageTile(engine::GameObject& grid, Language language, Action onTap);
+    static void ShowSelectedLanguageTile(engine::GameObject& grid, Language selected);
+    void ChangeLanguage(Language language);
+    void RefreshGameAfterLanguageChange(Language language);
+
     engine::Task SetWelcomeUI();
+    void RefreshWelcomeUI();
+    engine::GameObject* GetWelcomeLanguagesGrid();
+    engine::GameObject* GetWelcomeDescriptionText();
+    engine::GameObject* GetWelcomeStartButton();
+
     void SetRulesUI();
     void SetRulesButtons();
+    void RefreshRulesUI(Language language);
+    // The rules quote the errors limit, so the limit's switch has them produced again.
+    void RefreshRulesUIAfterErrorsLimitChange();
+    void ShowRules();
+    engine::GameObject* GetRulesContainer();
+    engine::GameObject* GetRulesTitleButton();
+    engine::GameObject* GetRulesMessage();
+    engine::GameObject* GetRulesCloseButton();
+    float GetRulesContainerWidth() const;
+    float GetRulesContainerHeight() const;
 
     // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
     void SetCategoriesSelectionUI();

@@ -35,6 +35,7 @@ void GameVC::FreeTheKangaroo() {}
 // ---- Panels
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
+void GameVC::RefreshHelpsUI() {}
 void GameVC::InitAds() {}
 void GameVC::ShowRewardedAd(RewardedAdType) {}
 void GameVC::RequestRewardedAd() {}
@@ -44,10 +45,3 @@ bool GameVC::CanShowRewardedAd() const {
 }
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
-void GameVC::SetLanguageUI() {}
-void GameVC::SetLanguageButtons() {}
-engine::Task GameVC::SetWelcomeUI() {
-    co_return;
-}
-void GameVC::SetRulesUI() {}
-void GameVC::SetRulesButtons() {}
