@@ -178,12 +178,19 @@ public:
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
+    engine::Text* GetCategoryText();
+    void SetCategoryText(const std::u16string& text);
+    void AddErrorObj(bool isUsed, int index);
+    void SetWinIndicator(bool visible, int i);
+    void SetLossIndicator(bool visible, int i);
 
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
     void HangTheKangaroo();
     void FreeTheKangaroo();
+    engine::GameObject* GetHangmanObject();
+    void PlaySwooshSound();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     // Each dialog's actions live in its buttons' handlers until another dialog replaces them.
@@ -310,6 +317,35 @@ public:
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();
     void SetMenuButtons();
+    void SetMenuButton(std::string_view name, float height, bool isSquare, Action action);
+    void RefreshMenuUI();
+    void RefreshSoundUI();
+    void RefreshKangarooSoundUI();
+    void RefreshGameModeUI();
+    void OpenCategoriesFromMenu();
+    void OpenLanguagesFromMenu();
+    void ToggleSound();
+    void ToggleKangarooSound();
+    void AskToChangeErrorsLimit();
+    // Switches the errors limit between 4 and 5 and starts a new game.
+    void ChangeErrorsLimit();
+    void AskToExit();
+    // The side of a menu cell: W / 8.5.
+    float GetMenuCellSize() const;
+    engine::GameObject* GetMenuCloseButton();
+    engine::GameObject* GetMenuContainer();
+    engine::GameObject* GetMenuTitleButton();
+    engine::GameObject* GetMenuList();
+    engine::GameObject* GetMenuItem(std::string_view name);
+    engine::GameObject* GetRulesButton();
+    engine::GameObject* GetCategoriesButton();
+    engine::GameObject* GetModeButton();
+    engine::GameObject* GetSoundButton();
+    engine::GameObject* GetKangarooSoundButton();
+    engine::GameObject* GetLanguageButton();
+    engine::GameObject* GetRateButton();
+    engine::GameObject* GetOtherGamesButton();
+    engine::GameObject* GetExitButton();
 
     // ---- Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
     // (GameUI/RulesUI.cpp)

@@ -16,6 +16,7 @@ void GameVC::RefreshGameAfterLanguageChange(Language language) {
     keyboard = std::make_unique<Keyboard>(language);
     SetKeyboardUI();
     RefreshLanguagesUI();
+    RefreshMenuUI();
     RefreshHelpsUI();
     MenuPanelGO->SetActive(false);
     ResetEntireGame();
