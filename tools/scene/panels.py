@@ -3,6 +3,8 @@ and rules; and their item templates."""
 
 from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content, text)
 
+GOLD = "#f7c95aff"  # the won achievements' rim
+
 
 def close_button():
     return button("CloseButton", obj("Image", stretch=[20, 20, 20, 20],
@@ -19,12 +21,16 @@ def scroll_view(name, content):
 
 
 def objects():
+    # The items scroll over the whole frame, under the title row; four cells span the frame less a
+    # panel unit, and the grid's paddings clear the title row and the frame's foot.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
-                         frame("Container", title(),
-                               scroll_view("Scroll", scroll_content(
-                                   "Grid", grid={"cell": [300, 190], "spacing": [20, 20], "align": "UpperCenter",
-                                                 "constraint": "FixedColumnCount", "count": 3}))),
+                         frame("Container",
+                               obj("Scroll", scroll_content(
+                                   "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
+                                                 "constraint": "FixedColumnCount", "count": 4}),
+                                   stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
+                               title()),
                          close_button())
     # The code sizes the frame, the cells and the paddings; the list scrolls inside the frame,
     # below the title row that sits on its top edge.
@@ -80,16 +86,26 @@ def templates():
                 anchorMin=[0.5, 0.06], anchorMax=[0.5, 0.06], pivot=[0.5, 0], size=[44, 44],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
             size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+        # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.
         obj("AchievementPrefab",
-            label("Text", "", margins=[10, 10, 10, 60], best_fit=True, hi=30),
-            obj("WonImage", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], active=False, image=image("#ffffffff", "Images/Trophy", raycast=False)),
-            obj("Locked", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], image=image("#ffffffff", "Images/Lock", raycast=False)),
-            size=[300, 190], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            obj("WonImage",
+                obj("Trophy", anchorMin=[0.36, 0.56], anchorMax=[0.64, 1.0], size=[0, 0],
+                    image=image("#ffffffff", "Images/Trophy", raycast=False)),
+                stretch=True, active=False, image=image(GOLD, "Images/AchievementRim", raycast=False)),
+            obj("Text", anchorMin=[0, 0], anchorMax=[1, 0.58], size=[-16, -8], position=[0, 4],
+                text=text("", color=LETTER, best_fit=True, hi=30)),
+            obj("Locked",
+                obj("Lock", anchorMin=[0.37, 0.57], anchorMax=[0.63, 0.98], size=[0, 0],
+                    image=image("#ffffffff", "Images/Lock", raycast=False)),
+                stretch=True, image=image("#0e0414a0", "Images/RoundedSquare", raycast=False)),
+            size=[330, 208], image=image("#2e073ae0", "Images/RoundedSquare"), button={}),
+        # A new achievement in the end-of-term dialog: always a won one.
         obj("AchievementSmallPrefab",
-            label("Text", "", margins=[10, 10, 10, 10], color=HEADING, best_fit=True, hi=30),
-            size=[499, 240], image=image("#5a2c2780", "Images/RoundedSquare", raycast=False)),
+            obj("Trophy", anchorMin=[0.04, 0.2], anchorMax=[0.33, 0.8], size=[0, 0],
+                image=image("#ffffffff", "Images/Trophy", raycast=False)),
+            obj("Text", anchorMin=[0.35, 0], anchorMax=[1, 1], size=[-16, -16],
+                text=text("", color=HEADING, best_fit=True, hi=34)),
+            size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
         # A cell of the categories list: the included or excluded look at the left, then the name.
         obj("CategorySelectionItemPrefab",
             obj("Back", stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),

@@ -250,9 +250,27 @@ public:
     WonTerm KeepWonTerm();
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    // What a panel item keeps from the moment it was built: its dialog tells the won mark of that
+    // moment, with the counts of the moment of the tap.
+    struct AchievementItem {
+        AchievementType achievementType{};
+        std::u16string name;
+        int value = 0;
+        bool isWon = false;
+    };
     void AddNewAchievements(const std::vector<AchievementType>& newAchievements);
     void SetAchievementsUI();
     void SetAchievementsButtons();
+    void RefreshAchievementsUI();
+    void OnAchievementClicked(const AchievementItem& item);
+    static std::u16string GetAchievementItemText(AchievementType type);
+    float GetAchievementsContainerWidth() const;
+    float GetAchievementsContainerHeight() const;
+    engine::GameObject* GetAchievementsCloseButton() const;
+    engine::GameObject* GetAchievementsContainer() const;
+    engine::GameObject* GetAchievementsTitleButton() const;
+    engine::GameObject* GetAchievementsScrollContainer() const;
+    engine::GameObject* GetAchievementsGrid() const;
 
     // ---- Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
     void IncrementTokens(int value);

@@ -6,16 +6,7 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
 
-// ---- Achievements: none yet
-#include "game/Model/Achievement.h"
-std::vector<AchievementType> Achievement::GetNewAchievements(int) {
-    return {};
-}
-void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
-
 // ---- Panels
-void GameVC::SetAchievementsUI() {}
-void GameVC::SetAchievementsButtons() {}
 void GameVC::SetShopUI() {}
 void GameVC::SetShopButtons() {}
 void GameVC::RefreshHelpsUI() {}
