@@ -57,15 +57,6 @@ void GameVC::AddNewAchievements(const std::vector<AchievementType>&) {}
 // ---- Panels
 void GameVC::SetAchievementsUI() {}
 void GameVC::SetAchievementsButtons() {}
-void GameVC::SetShopUI() {}
-void GameVC::SetShopButtons() {}
-void GameVC::InitAds() {}
-void GameVC::ShowRewardedAd(RewardedAdType) {}
-void GameVC::RequestRewardedAd() {}
-void GameVC::TriggerActionAfterRewarded() {}
-bool GameVC::CanShowRewardedAd() const {
-    return false;
-}
 void GameVC::SetMenuUI() {}
 void GameVC::SetMenuButtons() {}
 void GameVC::SetLanguageUI() {}
