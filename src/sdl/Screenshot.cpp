@@ -31,6 +31,8 @@ bool RenderToPng(engine::Engine& engine, const std::filesystem::path& file) {
     SurfacePtr surface = RenderToSurface(engine);
     if (!surface)
         return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
     if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
         engine::Log("Screenshot: cannot write " + file.string() + ": " + IMG_GetError());
         return false;

@@ -40,6 +40,11 @@ GameVC& GameHarness::Relaunch() {
     return Launch();
 }
 
+void GameHarness::UseStoreAt(const std::filesystem::path& file) {
+    Harness::UseStoreAt(file);
+    PlayerPrefsUtils::SetStore(&Store());
+}
+
 bool GameHarness::TapKey(std::u16string_view letter) {
     engine::GameObject* grid = game ? game->KeyboardGridGO : nullptr;
     for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {

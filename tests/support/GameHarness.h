@@ -32,6 +32,9 @@ public:
     // Runs on each new controller before its start-up (to hand in another advertising client).
     std::function<void(GameVC&)> beforeStart;
 
+    // Before Launch: play on the store at `file` (one another process wrote).
+    void UseStoreAt(const std::filesystem::path& file);
+
     // Keys by letter ("A", "Ж"); false when the key is absent.
     bool TapKey(std::u16string_view letter);
 

@@ -13,7 +13,7 @@ std::filesystem::path SourceAssets() {
 Harness::Harness(int width, int height, std::filesystem::path assets)
     : assets(assets), width(width), height(height),
       engine(std::make_unique<engine::Engine>(std::move(assets))),
-      store(std::make_unique<engine::KeyValueStore>(dataDir.Path() / engine::KeyValueStore::fileName)) {
+      store(std::make_unique<engine::KeyValueStore>(storeFile)) {
     engine->SetScreen(width, height);
     engine::SetLogSink([this](std::string_view line) { logLines.emplace_back(line); });
 }
@@ -34,6 +34,11 @@ void Harness::Restart() {
     store = std::make_unique<engine::KeyValueStore>(StoreFile());
     engine = std::make_unique<engine::Engine>(assets);
     engine->SetScreen(width, height);
+}
+
+void Harness::UseStoreAt(const std::filesystem::path& file) {
+    storeFile = file;
+    store = std::make_unique<engine::KeyValueStore>(storeFile);
 }
 
 void Harness::SetSafeAreaWidth(float width) {

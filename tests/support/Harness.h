@@ -28,11 +28,13 @@ public:
     engine::KeyValueStore& Store() { return *store; }
     const std::filesystem::path& DataDir() const { return dataDir.Path(); }
     // The store file's place, for a second process or a reopened store.
-    std::filesystem::path StoreFile() const { return dataDir.Path() / engine::KeyValueStore::fileName; }
+    std::filesystem::path StoreFile() const { return storeFile; }
 
     void LoadScene(const std::string& relative = "Scenes/Game.json");
     // As if the process had ended and started again: a new engine on the same store file.
     void Restart();
+    // Moves the store to another file (a store another process wrote); Restart keeps it there.
+    void UseStoreAt(const std::filesystem::path& file);
     void SetSafeAreaWidth(float width);
 
     // Presses and releases at the centre of the object's rect in one frame. False when the object
@@ -55,6 +57,7 @@ public:
 private:
     TempDir dataDir;
     std::filesystem::path assets;
+    std::filesystem::path storeFile = dataDir.Path() / engine::KeyValueStore::fileName;
     int width, height;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::KeyValueStore> store;

@@ -1,7 +1,8 @@
-"""The menu: nine items in a grid, each a picture with its label."""
+"""The menu: nine items in a grid of five columns, each a picture above its label."""
 
-from .build import HEADING, LETTER, backdrop, button, frame, image, label, obj, panel
+from .build import BUTTON, HEADING, LETTER, backdrop, frame, image, label, obj, panel
 
+# In the order in which they stand in the grid.
 ITEMS = [
     ("RulesButton", "Images/IconRules"),
     ("CategoriesButton", "Images/IconCategories"),
@@ -16,22 +17,26 @@ ITEMS = [
 
 
 def item(name, picture):
+    # The code sizes the picture; anchors keep picture and label in their bands at any cell size.
+    tint = LETTER if picture.startswith("Images/Icon") else "#ffffffff"
     return obj(name,
-               obj("Image", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[80, 80], position=[0, -10],
-                   image=image(LETTER if picture.startswith("Images/Icon") else "#ffffffff", picture, raycast=False)),
-               label("Text", "", margins=[4, 4, 4, 100], best_fit=True, hi=30),
-               size=[120, 120], image=image("#2e073a80", "Images/RoundedSquare"), button={})
+               obj("Image", anchorMin=[0.5, 0.62], anchorMax=[0.5, 0.62], size=[80, 80],
+                   image=image(tint, picture, raycast=False)),
+               obj("Text", anchorMin=[0, 0.03], anchorMax=[1, 0.31], size=[-12, 0],
+                   text={"text": "", "font": "Fonts/DejaVuSans", "size": 24, "color": LETTER,
+                         "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 38}),
+               size=[120, 120], image=image("#2e073ab1", "Images/RoundedSquare"), button={})
 
 
 def objects():
     return [panel("MenuPanelGO",
                   backdrop(),
                   frame("Container",
-                        obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
-                            image=image("#5a2c27ff", "Images/Pill")),
-                        obj("Grid", *[item(name, picture) for name, picture in ITEMS], size=[1000, 500],
+                        obj("Grid", *[item(name, picture) for name, picture in ITEMS], stretch=True,
                             grid={"cell": [120, 120], "spacing": [20, 20], "align": "MiddleCenter",
-                                  "constraint": "FixedColumnCount", "count": 3})),
-                  button("CloseButton", obj("Image", stretch=[20, 20, 20, 20],
-                                            image=image(LETTER, "Images/IconClose", raycast=False)),
-                         size=[120, 120]))]
+                                  "constraint": "FixedColumnCount", "count": 5}),
+                        obj("Title", label("Text", "", margins=[24, 8, 24, 8], color=HEADING, best_fit=True,
+                                           hi=48),
+                            size=[600, 120], image=image(BUTTON, "Images/Pill", raycast=False))),
+                  obj("CloseButton", label("Text", "", margins=[16, 8, 16, 8], color=LETTER, best_fit=True, hi=38),
+                      size=[360, 120], image=image(BUTTON, "Images/Pill"), button={}))]

@@ -1,7 +1,9 @@
 """The framed panels opened from the menu and the play area: achievements, categories, languages
 and rules; and their item templates."""
 
-from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content)
+from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content, text)
+
+GOLD = "#f7c95aff"  # the won achievements' rim
 
 
 def close_button():
@@ -19,72 +21,98 @@ def scroll_view(name, content):
 
 
 def objects():
+    # The items scroll over the whole frame, under the title row; four cells span the frame less a
+    # panel unit, and the grid's paddings clear the title row and the frame's foot.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
-                         frame("Container", title(),
-                               scroll_view("Scroll", scroll_content(
-                                   "Grid", grid={"cell": [300, 190], "spacing": [20, 20], "align": "UpperCenter",
-                                                 "constraint": "FixedColumnCount", "count": 3}))),
+                         frame("Container",
+                               obj("Scroll", scroll_content(
+                                   "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
+                                                 "constraint": "FixedColumnCount", "count": 4}),
+                                   stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
+                               title()),
                          close_button())
+    # The code sizes the frame, the cells and the paddings; the list scrolls inside the frame,
+    # below the title row that sits on its top edge.
     categories = panel("CategoriesSelectionPanelGO",
                        backdrop(),
                        frame("Container", title(),
-                             scroll_view("Scroll", scroll_content(
-                                 "VerticalLayout",
-                                 label("Text", "", size=30, best_fit=True, hi=30),
-                                 obj("Grid", size=[0, 0], grid={"cell": [300, 100], "spacing": [10, 10],
-                                                                 "align": "UpperCenter",
-                                                                 "constraint": "FixedColumnCount", "count": 3}),
-                                 vertical={"padding": [10, 10, 90, 45], "spacing": 20}))),
+                             obj("Scroll", stretch=[20, 30, 20, 60], image=image("#00000000"),
+                                 scroll={"vertical": True},
+                                 children=[scroll_content(
+                                     "VerticalLayout",
+                                     label("Text", "", size=30, color=HEADING, best_fit=True, hi=38),
+                                     obj("Grid", size=[0, 0], grid={"cell": [440, 120], "spacing": [0, 30],
+                                                                     "align": "UpperCenter",
+                                                                     "constraint": "FixedColumnCount", "count": 3}),
+                                     vertical={"padding": [12, 12, 90, 45], "spacing": 20})])),
                        close_button())
+    # The languages and rules frames are sized by the code; their parts hold on to the frame's edges.
     languages = panel("LanguagePanelGO",
                       backdrop(),
                       frame("Container", title(),
-                            obj("Message", size=[1000, 100],
+                            obj("Message", anchorMin=[0.08, 0.64], anchorMax=[0.92, 0.82], size=[0, 0],
                                 text={"text": "", "font": "Fonts/DejaVuSans", "size": 30, "color": LETTER,
                                       "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 38}),
-                            obj("Grid", size=[1200, 400], grid={"cell": [200, 300], "spacing": [30, 0],
-                                                                "align": "MiddleCenter",
-                                                                "constraint": "FixedRowCount", "count": 1}),
-                            button("CancelButton", label("Text", "", best_fit=True, hi=38)),
-                            button("OKButton", label("Text", "", best_fit=True, hi=38))))
+                            obj("Grid", anchorMin=[0.03, 0.2], anchorMax=[0.97, 0.62], size=[0, 0],
+                                grid={"cell": [200, 300], "spacing": [30, 0], "align": "MiddleCenter",
+                                      "constraint": "FixedRowCount", "count": 1}),
+                            button("CancelButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill"),
+                            button("OKButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill")))
     rules = panel("RulesPanelGO",
                   backdrop(),
                   frame("Container", title(),
-                        scroll_view("Message", scroll_content(
-                            "Container", label("Text", "", size=30, align="UpperLeft"),
-                            vertical={"padding": [40, 40, 80, 80]}))),
+                        obj("Message", stretch=[40, 40, 40, 80], image=image("#00000000"), scroll={"vertical": True},
+                            children=[scroll_content(
+                                "Container", obj("Text", size=[0, 0], text=text("", size=30, align="UpperLeft",
+                                                                                best_fit=True, hi=38)),
+                                vertical={"padding": [40, 40, 80, 80]})])),
                   close_button())
     return [achievements, categories, languages, rules]
 
 
 def templates():
     return [
+        # A language tile: flag above, name below, and the mark of the selected one at the bottom. Its
+        # parts hold on to the tile's proportions, as the panels size the tiles from the screen.
         obj("LanguagePrefab",
-            obj("Flag", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[160, 107], position=[0, -20],
+            obj("Flag", anchorMin=[0.1, 0.58], anchorMax=[0.9, 0.92], size=[0, 0],
                 image=image("#ffffffff", "Images/EN", raycast=False)),
-            label("Name", "", margins=[6, 60, 6, 140], color=LETTER, best_fit=True, hi=38),
+            obj("Name", anchorMin=[0.03, 0.3], anchorMax=[0.97, 0.54], size=[0, 0],
+                text=text("", size=30, color=LETTER, best_fit=True, hi=38)),
             obj("Indicator",
-                obj("Selected", stretch=[8, 8, 8, 8], active=False,
+                obj("Selected", stretch=[7, 7, 7, 7], active=False,
                     image=image(LETTER, "Images/RoundedSquare", raycast=False)),
-                anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[48, 48], position=[0, 10],
+                anchorMin=[0.5, 0.06], anchorMax=[0.5, 0.06], pivot=[0.5, 0], size=[44, 44],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
             size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+        # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.
         obj("AchievementPrefab",
-            label("Text", "", margins=[10, 10, 10, 60], best_fit=True, hi=30),
-            obj("WonImage", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], active=False, image=image("#ffffffff", "Images/Trophy", raycast=False)),
-            obj("Locked", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[70, 70],
-                position=[0, -8], image=image("#ffffffff", "Images/Lock", raycast=False)),
-            size=[300, 190], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            obj("WonImage",
+                obj("Trophy", anchorMin=[0.36, 0.56], anchorMax=[0.64, 1.0], size=[0, 0],
+                    image=image("#ffffffff", "Images/Trophy", raycast=False)),
+                stretch=True, active=False, image=image(GOLD, "Images/AchievementRim", raycast=False)),
+            obj("Text", anchorMin=[0, 0], anchorMax=[1, 0.58], size=[-16, -8], position=[0, 4],
+                text=text("", color=LETTER, best_fit=True, hi=30)),
+            obj("Locked",
+                obj("Lock", anchorMin=[0.37, 0.57], anchorMax=[0.63, 0.98], size=[0, 0],
+                    image=image("#ffffffff", "Images/Lock", raycast=False)),
+                stretch=True, image=image("#0e0414a0", "Images/RoundedSquare", raycast=False)),
+            size=[330, 208], image=image("#2e073ae0", "Images/RoundedSquare"), button={}),
+        # A new achievement in the end-of-term dialog: always a won one.
         obj("AchievementSmallPrefab",
-            label("Text", "", margins=[10, 10, 10, 10], color=HEADING, best_fit=True, hi=30),
-            size=[499, 240], image=image("#5a2c2780", "Images/RoundedSquare", raycast=False)),
+            obj("Trophy", anchorMin=[0.04, 0.2], anchorMax=[0.33, 0.8], size=[0, 0],
+                image=image("#ffffffff", "Images/Trophy", raycast=False)),
+            obj("Text", anchorMin=[0.35, 0], anchorMax=[1, 1], size=[-16, -16],
+                text=text("", color=HEADING, best_fit=True, hi=34)),
+            size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
+        # A cell of the categories list: the included or excluded look at the left, then the name.
         obj("CategorySelectionItemPrefab",
-            label("Text", "", margins=[70, 6, 10, 6], best_fit=True, hi=30, align="MiddleLeft"),
-            obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+            obj("Back", stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
+            label("Text", "", margins=[84, 10, 16, 10], color=LETTER, best_fit=True, hi=38, align="MiddleLeft"),
+            obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 image=image("#ffffffff", "Images/On", raycast=False)),
-            obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[50, 50], position=[10, 0],
+            obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 active=False, image=image("#ffffffff", "Images/Off", raycast=False)),
-            size=[300, 100], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            size=[440, 120], image=image("#00000000"), button={}),
     ]

@@ -1,7 +1,7 @@
 """The play area: background, term grid, keyboard, tokens counter, option buttons, and the
 templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
 
-from .build import (BUTTON, HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
+from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
 
 
 def objects():
@@ -32,6 +32,11 @@ def objects():
     ]
 
 
+# A found letter's shadow: a warm brown edge that stays visible against the beige face.
+CELL_SHADOW = "#b0652ccc"
+KEY_SHADOW = "#0e0414e0"
+
+
 def option(name, icon):
     return obj(name, obj("Image", stretch=[18, 18, 18, 18], image=image(LETTER, icon, raycast=False)),
                size=[128, 128], image=image(KEY_FACE, "Images/RoundedSquare"), button={})
@@ -39,41 +44,53 @@ def option(name, icon):
 
 def templates():
     return [
+        # A term cell: the beige face shows a found letter; the "Hidden" face covers a letter still to
+        # find with an empty slot, the "Sign" face marks a sign shown from the start.
         obj("TermLetterPrefab",
-            obj("Text", stretch=True,
-                text=text("", size=60, color=TEXT_DARK, best_fit=True, lo=10, hi=64),
-                shadow={"distance": [1.5, 1.5], "color": "#ffffff80"}),
-            size=[98, 98], image=image("#f6e7d2ff", "Images/RoundedSquare", raycast=False)),
+            obj("Hidden", stretch=[2, 2, 2, 2], image=image("#ffffffff", "Images/TermCellHidden", raycast=False)),
+            obj("Sign", stretch=[2, 2, 2, 2], active=False,
+                image=image("#ffffffff", "Images/TermCellSign", raycast=False)),
+            obj("Text", stretch=[6, 8, 6, 6],
+                text=text("", size=60, color=TEXT_DARK, best_fit=True, lo=8, hi=80),
+                shadow={"distance": [1.5, 1.5], "color": CELL_SHADOW}),
+            size=[98, 98], image=image("#ffffffff", "Images/TermCell", raycast=False)),
+        # The gap between two words and the blanks that centre a row: nothing to see.
         obj("PlaceholderLetterPrefab", size=[98, 98], image=image("#00000000", raycast=False)),
         obj("KeyboardLetterPrefab",
-            obj("Image", stretch=[3, 3, 3, 3], image=image(KEY_FACE, "Images/RoundedSquare", raycast=False)),
-            obj("Text", stretch=True, text=text("", size=64, color=LETTER, best_fit=True, lo=10, hi=72),
-                shadow={"distance": [3, 3], "color": "#000000a0"}),
+            obj("Image", stretch=[4, 4, 4, 4], image=image(KEY_FACE, "Images/KeyFace", raycast=False)),
+            obj("Text", stretch=[20, 24, 20, 20], text=text("", size=56, color=LETTER, best_fit=True, lo=8, hi=72),
+                shadow={"distance": [3, 3], "color": KEY_SHADOW}),
             size=[147, 147], image=image("#00000000"), button={}),
+        # The label hangs from the top edge in the middle; its text fits itself under a cap the code sets.
         obj("CategoryPrefab",
-            obj("Text", stretch=[12, 4, 12, 4], text=text("", size=40, color=HEADING, best_fit=True, lo=10, hi=44),
-                shadow={"distance": [1.7, 1.7], "color": "#000000a0"}),
-            size=[576, 112], image=image("#2e073ab0", "Images/Pill"), button={}),
+            obj("Text", stretch=[16, 10, 16, 6], text=text("", size=40, color=HEADING, best_fit=True, lo=10, hi=44),
+                shadow={"distance": [1.7, 1.7], "color": "#000000b0"}),
+            size=[576, 112], image=image("#ffffffff", "Images/CategoryTab"), button={}),
+        # One row of markers, one per life, centred in the row.
         obj("ErrorsPrefab",
-            obj("Grid", stretch=True, grid={"cell": [40, 53], "spacing": [8, 0], "align": "MiddleCenter",
+            obj("Grid", stretch=True, grid={"cell": [64, 85], "spacing": [0, 0], "align": "MiddleCenter",
+                                           "corner": "UpperLeft", "axis": "Horizontal",
                                            "constraint": "FixedRowCount", "count": 1}),
-            size=[300, 60], image=image("#00000000"), button={}),
+            size=[320, 105], image=image("#00000000"), button={}),
         obj("ErrorPrefab",
             obj("Used", stretch=True, active=False, image=image("#ffffffff", "Images/ErrorUsed", raycast=False)),
-            size=[40, 53], image=image("#ffffffff", "Images/Error", raycast=False)),
+            size=[64, 85], image=image("#ffffffff", "Images/Error", raycast=False)),
+        # Ten points in two rows of five, a little wider than the row itself.
         obj("PointsPrefab",
             obj("Grid", *[point(i) for i in range(1, 11)], stretch=True,
-                grid={"cell": [36, 36], "spacing": [4, 4], "align": "MiddleCenter",
-                      "constraint": "FixedRowCount", "count": 1}),
-            size=[440, 48], image=image("#00000000"), button={}),
+                grid={"cell": [32, 32], "spacing": [8, 8], "align": "MiddleCenter", "corner": "UpperLeft",
+                      "axis": "Horizontal", "constraint": "FixedColumnCount", "count": 5}),
+            size=[160, 80], image=image("#00000000"), button={}),
+        # The rope passes in front of the body and behind the head, so its loop sits round the neck.
         obj("HangmanPrefab",
-            obj("Rope", size=[40, 400], image=image("#ffffffff", "Images/Rope", raycast=False)),
-            obj("Body", size=[200, 300], image=image("#ffffffff", "Images/KangarooBody", raycast=False)),
-            obj("Head", size=[150, 150], image=image("#ffffffff", "Images/KangarooHead", raycast=False)),
-            size=[0, 0]),
+            obj("Body", size=[667, 667], image=image("#ffffffff", "Images/KangarooBody", raycast=False)),
+            obj("Rope", size=[276, 727], image=image("#ffffffff", "Images/Rope", raycast=False)),
+            obj("Head", size=[667, 280], image=image("#ffffffff", "Images/KangarooHead", raycast=False)),
+            size=[1080, 1080]),
+        # The code sizes the button and its picture and loads the picture by the game's name.
         obj("StoreGameButtonPrefab",
-            obj("Image", stretch=[6, 6, 6, 6], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
-            size=[120, 120], image=image(BUTTON, "Images/RoundedSquare"), button={}),
+            obj("Image", size=[107, 107], image=image("#ffffffff", "Images/APP_zintaro", raycast=False)),
+            size=[134, 134], image=image("#2e073ab0", "Images/RoundedSquare"), button={}),
     ]
 
 
@@ -81,4 +98,4 @@ def point(number):
     return obj(f"Point{number}",
                obj("Win", stretch=True, active=False, image=image("#ffffffff", "Images/PointWin", raycast=False)),
                obj("Loss", stretch=True, active=False, image=image("#ffffffff", "Images/PointLoss", raycast=False)),
-               size=[36, 36], image=image("#ffffffff", "Images/Point", raycast=False))
+               size=[32, 32], image=image("#ffffffff", "Images/Point", raycast=False))

@@ -1,7 +1,7 @@
 """The welcome panel of a first launch: language tiles, a greeting, the rules and start buttons.
-Its parts start off their places and move in."""
+Its parts start off the screen and move in; the code sizes them and gives their targets."""
 
-from .build import LETTER, button, image, label, obj, panel
+from .build import BUTTON, LETTER, image, label, obj, panel, text
 
 
 def objects():
@@ -11,11 +11,17 @@ def objects():
                       grid={"cell": [300, 420], "spacing": [40, 0], "align": "MiddleCenter",
                             "constraint": "FixedRowCount", "count": 1}),
                   obj("Text", anchorMin=[0.5, 0], anchorMax=[0.5, 0], size=[1400, 240], position=[0, -400],
-                      text={"text": "", "font": "Fonts/DejaVuSans", "size": 40, "color": LETTER,
-                            "align": "MiddleCenter", "bestFit": True, "min": 10, "max": 48}),
-                  button("RulesButton", obj("Image", stretch=[14, 14, 14, 14],
-                                            image=image(LETTER, "Images/IconRules", raycast=False)),
-                         anchorMin=[1, 1], anchorMax=[1, 1], position=[300, 300], size=[100, 100]),
-                  button("StartButton", label("Text", "", best_fit=True, hi=48),
-                         anchorMin=[0.5, 0], anchorMax=[0.5, 0], position=[0, -300], size=[360, 120]),
+                      text=text("", size=40, color=LETTER, best_fit=True, hi=48)),
+                  obj("RulesButton",
+                      obj("Image", stretch=[10, 10, 10, 10], image=image(BUTTON, "Images/RoundedSquare", raycast=False)),
+                      obj("Icon", stretch=[22, 22, 22, 22], image=image(LETTER, "Images/IconRules", raycast=False)),
+                      anchorMin=[1, 1], anchorMax=[1, 1], position=[300, 300], size=[100, 100],
+                      image=image("#00000000"), button={}),
+                  # As wide as the screen, so the whole strip takes the tap; the pill is what shows.
+                  obj("StartButton",
+                      obj("Face", anchorMin=[0.34, 0.08], anchorMax=[0.66, 0.92], size=[0, 0],
+                          image=image(BUTTON, "Images/Pill", raycast=False)),
+                      label("Text", "", best_fit=True, hi=57, margins=[0, 20, 0, 20]),
+                      anchorMin=[0.5, 0], anchorMax=[0.5, 0], position=[0, -300], size=[1920, 140],
+                      image=image("#00000000"), button={}),
                   active=False)]

@@ -1,25 +1,27 @@
 #pragma once
 
-// Names of the child objects that the controller finds under their parents.
+#include <string_view>
+
+// Names of the child objects that the controller looks up under their parents.
 struct GONames {
-    static constexpr const char* grid = "Grid";
-    static constexpr const char* errorsGO = "Errors";
-    static constexpr const char* categoryGO = "Category";
-    static constexpr const char* pointsGO = "Points";
-    static constexpr const char* usedErrorGO = "Used";
-    static constexpr const char* hangmanGO = "Hangman";
-    static constexpr const char* hangmanHeadGO = "Head";
-    static constexpr const char* hangmanBodyGO = "Body";
-    static constexpr const char* hangmanRopeGO = "Rope";
-    static constexpr const char* menuLanguageButton = "LanguageButton";
-    static constexpr const char* menuSoundButton = "SoundButton";
-    static constexpr const char* menuKangarooSoundButton = "KangarooSoundButton";
-    static constexpr const char* menuRulesButton = "RulesButton";
-    static constexpr const char* menuCategoriesButton = "CategoriesButton";
-    static constexpr const char* menuReviewButton = "ReviewButton";
-    static constexpr const char* menuAppsButton = "AppsButton";
-    static constexpr const char* menuExitButton = "ExitButton";
-    static constexpr const char* menuModeButton = "ModeButton";
-    static constexpr const char* backgroundCloseButton = "BackgroundCloseButton";
-    static constexpr const char* tokensImage = "TokensImage";
+    static constexpr std::string_view grid = "Grid";
+    static constexpr std::string_view errorsGO = "Errors";
+    static constexpr std::string_view categoryGO = "Category";
+    static constexpr std::string_view pointsGO = "Points";
+    static constexpr std::string_view usedErrorGO = "Used";
+    static constexpr std::string_view hangmanGO = "Hangman";
+    static constexpr std::string_view hangmanHeadGO = "Head";
+    static constexpr std::string_view hangmanBodyGO = "Body";
+    static constexpr std::string_view hangmanRopeGO = "Rope";
+    static constexpr std::string_view menuLanguageButton = "LanguageButton";
+    static constexpr std::string_view menuSoundButton = "SoundButton";
+    static constexpr std::string_view menuKangarooSoundButton = "KangarooSoundButton";
+    static constexpr std::string_view menuRulesButton = "RulesButton";
+    static constexpr std::string_view menuCategoriesButton = "CategoriesButton";
+    static constexpr std::string_view menuReviewButton = "ReviewButton";
+    static constexpr std::string_view menuAppsButton = "AppsButton";
+    static constexpr std::string_view menuExitButton = "ExitButton";
+    static constexpr std::string_view menuModeButton = "ModeButton";
+    static constexpr std::string_view backgroundCloseButton = "BackgroundCloseButton";
+    static constexpr std::string_view tokensImage = "TokensImage";
 };

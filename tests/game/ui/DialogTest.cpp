@@ -194,6 +194,7 @@ TEST_F(Dialog, ALongMessageOpensScrolledToItsTop) {
 
 TEST_F(Dialog, TheBackdropTakesEveryTapBeneathTheDialog) {
     // A button of the play area, outside the dialog's frame.
+    game->KeyboardGridGO->SetActive(false); // the keys stand there otherwise
     auto& beneath = game->BackgroundGO->AddChild(std::make_unique<engine::GameObject>("Beneath"));
     beneath.AddComponent<engine::Image>();
     beneath.AddComponent<engine::Button>();

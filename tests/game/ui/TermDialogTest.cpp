@@ -190,6 +190,7 @@ TEST_F(TermDialog, ALossOffersNoRepeatWithoutPointsOrWithoutAReadyAdvertisement)
 }
 
 TEST_F(TermDialog, TheBackdropTakesEveryTapBeneathIt) {
+    game->KeyboardGridGO->SetActive(false); // the keys stand there otherwise
     auto& beneath = game->BackgroundGO->AddChild(std::make_unique<engine::GameObject>("Beneath"));
     beneath.AddComponent<engine::Image>();
     beneath.AddComponent<engine::Button>();

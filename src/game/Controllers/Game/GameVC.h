@@ -17,6 +17,7 @@
 #include "game/Model/TermCategory.h"
 #include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
+#include "game/Model/TulvarApp.h"
 #include "services/ads/AdsClient.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdSettings.h"
@@ -147,13 +148,18 @@ public:
     static void SetOnClickAction(engine::Button* button, Action action);
     static void ResetGameObject(engine::GameObject* obj);
     static void ScrollToTop(engine::GameObject* obj);
+    // The frame shared by the achievements, languages, rules and categories panels.
+    float GetFrameWidth() const;
+    float GetFrameHeight() const;
+    void SetFrameUI(engine::GameObject* container, engine::GameObject* title) const;
 
     // ---- The options column (GameUI/OptionsUI.cpp)
     void SetOptionsUI();
 
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
-    void RefreshTermUI(bool isInitial);
+    // Returns at its wait; the gate opens and the category shows when the wait is over.
+    engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();
 
@@ -161,6 +167,9 @@ public:
     void SetKeyboardUI();
     void RefreshKeyboardUI();
     void ResetKeyboardLetters();
+    void OnKeyboardLetterTapped(KeyboardLetter& letter);
+    // Where the scene put the keyboard, taken at its first set-up: every lift starts from there.
+    std::optional<engine::Vec2> keyboardScenePosition;
 
     // ---- Category label, errors row, points row (GameUI/CategoryUI.cpp, ErrorsUI.cpp, PointsUI.cpp)
     void SetCategoryUI();
@@ -174,12 +183,19 @@ public:
     void SetPointsUI();
     void SetPointsButton();
     void RefreshPointsUI();
+    engine::Text* GetCategoryText();
+    void SetCategoryText(const std::u16string& text);
+    void AddErrorObj(bool isUsed, int index);
+    void SetWinIndicator(bool visible, int i);
+    void SetLossIndicator(bool visible, int i);
 
     // ---- Kangaroo (GameUI/HangmanUI.cpp)
     void SetHangmanUI();
     void RefreshHangmanUI();
     void HangTheKangaroo();
     void FreeTheKangaroo();
+    engine::GameObject* GetHangmanObject();
+    void PlaySwooshSound();
 
     // ---- Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     // Each dialog's actions live in its buttons' handlers until another dialog replaces them.
@@ -239,9 +255,27 @@ public:
     WonTerm KeepWonTerm();
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
+    // What a panel item keeps from the moment it was built: its dialog tells the won mark of that
+    // moment, with the counts of the moment of the tap.
+    struct AchievementItem {
+        AchievementType achievementType{};
+        std::u16string name;
+        int value = 0;
+        bool isWon = false;
+    };
     void AddNewAchievements(const std::vector<AchievementType>& newAchievements);
     void SetAchievementsUI();
     void SetAchievementsButtons();
+    void RefreshAchievementsUI();
+    void OnAchievementClicked(const AchievementItem& item);
+    static std::u16string GetAchievementItemText(AchievementType type);
+    float GetAchievementsContainerWidth() const;
+    float GetAchievementsContainerHeight() const;
+    engine::GameObject* GetAchievementsCloseButton() const;
+    engine::GameObject* GetAchievementsContainer() const;
+    engine::GameObject* GetAchievementsTitleButton() const;
+    engine::GameObject* GetAchievementsScrollContainer() const;
+    engine::GameObject* GetAchievementsGrid() const;
 
     // ---- Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
     void IncrementTokens(int value);
@@ -327,20 +361,97 @@ public:
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();
     void SetMenuButtons();
+    void SetMenuButton(std::string_view name, float height, bool isSquare, Action action);
+    void RefreshMenuUI();
+    void RefreshSoundUI();
+    void RefreshKangarooSoundUI();
+    void RefreshGameModeUI();
+    void OpenCategoriesFromMenu();
+    void OpenLanguagesFromMenu();
+    void ToggleSound();
+    void ToggleKangarooSound();
+    void AskToChangeErrorsLimit();
+    // Switches the errors limit between 4 and 5 and starts a new game.
+    void ChangeErrorsLimit();
+    void AskToExit();
+    // The side of a menu cell: W / 8.5.
+    float GetMenuCellSize() const;
+    engine::GameObject* GetMenuCloseButton();
+    engine::GameObject* GetMenuContainer();
+    engine::GameObject* GetMenuTitleButton();
+    engine::GameObject* GetMenuList();
+    engine::GameObject* GetMenuItem(std::string_view name);
+    engine::GameObject* GetRulesButton();
+    engine::GameObject* GetCategoriesButton();
+    engine::GameObject* GetModeButton();
+    engine::GameObject* GetSoundButton();
+    engine::GameObject* GetKangarooSoundButton();
+    engine::GameObject* GetLanguageButton();
+    engine::GameObject* GetRateButton();
+    engine::GameObject* GetOtherGamesButton();
+    engine::GameObject* GetExitButton();
 
     // ---- Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
+    // (GameUI/RulesUI.cpp)
     void SetLanguageUI();
     void SetLanguageButtons();
+    void RefreshLanguagesUI();
+    static std::vector<Language> GetAllowedLanguages();
+    std::shared_ptr<const engine::Sprite> GetFlagForLanguage(Language language);
+    engine::GameObject* GetLanguagesContainer();
+    engine::GameObject* GetLanguagesTitleButton();
+    engine::GameObject* GetLanguagesMessage();
+    engine::GameObject* GetLanguagesGrid();
+    engine::GameObject* GetLanguagesCancelButton();
+    engine::GameObject* GetLanguagesOKButton();
+    float GetLanguagesContainerWidth() const;
+    float GetLanguagesContainerHeight() const;
+    // A tile of `language` made in `grid`, its tap bound to `onTap`; shared with the welcome panel.
+    engine::GameObject& MakeLanguageTile(engine::GameObject& grid, Language language, Action onTap);
+    static void ShowSelectedLanguageTile(engine::GameObject& grid, Language selected);
+    void ChangeLanguage(Language language);
+    void RefreshGameAfterLanguageChange(Language language);
+
     engine::Task SetWelcomeUI();
+    void RefreshWelcomeUI();
+    engine::GameObject* GetWelcomeLanguagesGrid();
+    engine::GameObject* GetWelcomeDescriptionText();
+    engine::GameObject* GetWelcomeStartButton();
+
     void SetRulesUI();
     void SetRulesButtons();
+    void RefreshRulesUI(Language language);
+    // The rules quote the errors limit, so the limit's switch has them produced again.
+    void RefreshRulesUIAfterErrorsLimitChange();
+    void ShowRules();
+    engine::GameObject* GetRulesContainer();
+    engine::GameObject* GetRulesTitleButton();
+    engine::GameObject* GetRulesMessage();
+    engine::GameObject* GetRulesCloseButton();
+    float GetRulesContainerWidth() const;
+    float GetRulesContainerHeight() const;
 
     // ---- Categories selection (GameUI/CategoriesSelectionUI.cpp)
     void SetCategoriesSelectionUI();
     void SetCategoriesSelectionButtons();
+    void RefreshCategoriesSelectionUI();
+    // Shows the item's "On" look for an included category and its "Off" look for an excluded one.
+    static void RefreshCategorySelectionItem(engine::GameObject* obj, bool isExcluded);
+    void CloseCategoriesSelectionPanel();
+    void ToggleCategory(TermCategory category, engine::GameObject* item);
+    engine::GameObject* GetCategoriesSelectionContainer();
+    engine::GameObject* GetCategoriesSelectionTitleButton();
+    engine::GameObject* GetCategoriesSelectionScrollContainer();
+    engine::GameObject* GetCategoriesVerticalLayout();
+    engine::GameObject* GetCategoriesSelectionMessage();
+    engine::GameObject* GetCategoriesSelectionGrid();
+    engine::GameObject* GetCategoriesSelectionCloseButton();
+    float GetCategoriesSelectionContainerWidth() const;
+    float GetCategoriesSelectionContainerHeight() const;
 
     // ---- Other-game button (GameUI/StoreGameButtonUI.cpp)
     void SetStoreGameButtonUI();
+    void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
     // ==== Static operations of the model ========================================================
 

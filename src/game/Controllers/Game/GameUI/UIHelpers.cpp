@@ -1,4 +1,5 @@
 #include "engine/UI/ScrollView.h"
+#include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 
@@ -121,4 +122,28 @@ void GameVC::ScrollToTop(engine::GameObject* obj) {
         return;
     if (auto* scroll = obj->GetComponent<engine::ScrollView>())
         scroll->normalizedPosition = {0, 1};
+}
+
+// ---- Framed panels ----------------------------------------------------------------------------
+// Three quarters of the screen, centred, with the title row centred on the frame's top edge.
+
+float GameVC::GetFrameWidth() const {
+    return static_cast<float>(engine.GetApplication().ScreenWidth() / 8 * 6);
+}
+
+float GameVC::GetFrameHeight() const {
+    return static_cast<float>(engine.GetApplication().ScreenHeight() / 8 * 6);
+}
+
+void GameVC::SetFrameUI(engine::GameObject* container, engine::GameObject* title) const {
+    int W = engine.GetApplication().ScreenWidth();
+    int H = engine.GetApplication().ScreenHeight();
+    int frameHeight = H / 8 * 6;
+    container->SetPosition({static_cast<float>(W / 2), static_cast<float>(H / 2)});
+    container->SetSize({GetFrameWidth(), GetFrameHeight()});
+    title->SetLocalScale({1, 1, 1});
+    title->SetPosition({static_cast<float>(W / 2), static_cast<float>((H / 2) + frameHeight * 0.5)});
+    title->SetSize({static_cast<float>(GetFrameWidth() * 0.5), GetButtonHeight()});
+    if (auto* text = title->GetComponentInChildren<engine::Text>())
+        text->maxSize = GetMaxLargerTextSize();
 }
