@@ -1,5 +1,7 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Achievement.h"
+#include "game/Model/EnumNames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
@@ -57,7 +59,15 @@ TEST(GuessingFlow, TenWonTermsWinTheGame) {
         if (term < 10)
             ASSERT_TRUE(testsupport::WaitForGate(h));
     }
-    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 10 * 10 + 100);
+    // Ten terms, the game, and what the achievements of the way paid.
+    int achievements = 0;
+    for (size_t i = 0; i < EnumNames<AchievementType>::names.size(); ++i) {
+        auto type = static_cast<AchievementType>(i);
+        if (PlayerPrefsUtils::IsAchievementWon(type))
+            achievements += Achievement::GetAchievementValue(type);
+    }
+    EXPECT_GT(achievements, 0);
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 10 * 10 + 100 + achievements);
     EXPECT_EQ(PlayerPrefsUtils::GetTermsWonCount(), 10);
     EXPECT_EQ(PlayerPrefsUtils::GetGamesWonCount(), 1);
     // The new game began.
