@@ -353,8 +353,8 @@ public:
     // call into the client, whose callbacks take it.
     mutable std::mutex rewardedAdMutex;
     std::shared_ptr<services::RewardedAd> rewardedAd;
-    // Declared last of the section so it goes first: its thread stops before what its callbacks
-    // touch, and the demo panel it draws on goes before the engine.
+    // The client comes after everything its callbacks touch, so it goes first and its thread stops
+    // before they do; the demo panel goes with the controller, before the engine.
     std::shared_ptr<services::DemoAdPanel> demoAdPanel;
     std::unique_ptr<services::AdsClient> adsClient;
 
