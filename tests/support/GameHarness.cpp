@@ -24,6 +24,9 @@ void GameHarness::Prepare() {
 GameVC& GameHarness::Launch() {
     auto controller = std::make_unique<GameVC>(Engine());
     game = controller.get();
+    controller->demoAdSettings = adSettings;
+    if (beforeStart)
+        beforeStart(*controller);
     Engine().Attach(std::move(controller));
     Frame();
     return *game;

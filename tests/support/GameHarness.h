@@ -3,6 +3,8 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "support/Harness.h"
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace testsupport {
@@ -22,6 +24,13 @@ public:
     bool Launched() const { return game != nullptr; }
     // Ends this run and launches again on the same store, as after a killed process.
     GameVC& Relaunch();
+
+    // The controller's demo advertising network, handed in before start-up. By default its start-up
+    // never completes, so nothing loads and nothing calls back from its thread; the advertisement
+    // tests set what they need.
+    services::DemoAdSettings adSettings{.initializeDelay = std::chrono::hours(1)};
+    // Runs on each new controller before its start-up (to hand in another advertising client).
+    std::function<void(GameVC&)> beforeStart;
 
     // Before Launch: play on the store at `file` (one another process wrote).
     void UseStoreAt(const std::filesystem::path& file);

@@ -1,36 +1,42 @@
-"""The shop: four help items, each a picture, its name and its price."""
+"""The shop: four help items, each a picture, its name and its price, in one row."""
 
-from .build import HEADING, LETTER, backdrop, button, frame, image, label, obj, panel
+from .build import BUTTON, backdrop, frame, image, label, obj, panel, text
+from .dialogs import dialog_button, title_row
 
 HELPS = [("EXTRALETTER", "Images/HelpLetter"), ("SWITCHTERM", "Images/HelpSwitch"),
          ("EXTRALIFE", "Images/HelpLife"), ("REWARDEDAD", "Images/HelpAd")]
 
 
+def price_row(name):
+    """The item's lower line: the price and a token beside it, or the advertisement's label."""
+    if name == "REWARDEDAD":
+        return [obj("Price", label("Text", "", margins=[6, 4, 6, 4], best_fit=True, hi=38),
+                    anchorMin=[0, 0], anchorMax=[1, 0.45], size=[0, 0], active=False)]
+    return [obj("Tokens", anchorMin=[0, 0.04], anchorMax=[0.58, 0.44], size=[0, 0], active=False,
+                text=text("", align="MiddleRight", best_fit=True, hi=48)),
+            obj("TokenImage", anchorMin=[0.62, 0.24], anchorMax=[0.62, 0.24], pivot=[0, 0.5], size=[40, 40],
+                active=False, image=image("#ffffffff", "Images/Token", raycast=False))]
+
+
 def item(name, picture):
+    # The name is the first text of the item; the price row sits under it on the same button.
     return obj(name,
-               obj("Image", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], size=[150, 150],
-                   position=[0, -20], image=image("#ffffffff", picture, raycast=False)),
+               obj("Image", anchorMin=[0.5, 0.76], anchorMax=[0.5, 0.76], size=[150, 150],
+                   image=image("#ffffffff", picture, raycast=False)),
                obj("Button",
-                   label("Text", "", margins=[8, 60, 8, 8], best_fit=True, hi=30),
-                   obj("Price", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[200, 60],
-                       position=[0, 0]),
-                   label("Tokens", "", margins=[60, 4, 60, 120], best_fit=True, hi=30),
-                   obj("TokenImage", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], size=[40, 40],
-                       position=[20, 10], image=image("#ffffffff", "Images/Token", raycast=False)),
-                   anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], size=[0, 170],
-                   image=image("#5a2c27ff", "Images/RoundedSquare"), button={}),
-               size=[300, 340], image=image("#2e073a80", "Images/RoundedSquare", raycast=False))
+                   obj("Text", anchorMin=[0.04, 0.48], anchorMax=[0.96, 0.96], size=[0, 0],
+                       text=text("", best_fit=True, hi=38)),
+                   *price_row(name),
+                   anchorMin=[0.06, 0.05], anchorMax=[0.94, 0.5], size=[0, 0],
+                   image=image(BUTTON + "ff", "Images/RoundedSquare"), button={}),
+               size=[300, 340], image=image("#2e073a99", "Images/RoundedSquare", raycast=False))
 
 
 def objects():
+    helps = obj("HelpsGrid", *[item(name, picture) for name, picture in HELPS], size=[1800, 400],
+                grid={"cell": [300, 340], "spacing": [30, 30], "align": "MiddleCenter",
+                      "constraint": "FixedRowCount", "count": 1})
     return [panel("ShopPanelGO",
                   backdrop(),
-                  frame("Container",
-                        obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
-                            image=image("#5a2c27ff", "Images/Pill")),
-                        obj("HelpsGrid", *[item(name, picture) for name, picture in HELPS], size=[1400, 400],
-                            grid={"cell": [300, 340], "spacing": [30, 0], "align": "MiddleCenter",
-                                  "constraint": "FixedRowCount", "count": 1})),
-                  button("CloseButton", obj("Image", stretch=[20, 20, 20, 20],
-                                            image=image(LETTER, "Images/IconClose", raycast=False)),
-                         size=[120, 120]))]
+                  frame("Container", title_row(), helps, color="#ffffffff", sprite="Images/DialogFrame"),
+                  dialog_button("CloseButton"))]

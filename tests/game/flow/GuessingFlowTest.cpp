@@ -56,8 +56,9 @@ TEST(GuessingFlow, TenWonTermsWinTheGame) {
             EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
         }
         testsupport::ConfirmTermDialog(h);
-        if (term < 10)
+        if (term < 10) {
             ASSERT_TRUE(testsupport::WaitForGate(h));
+        }
     }
     // Ten terms, the game, and what the achievements of the way paid.
     int achievements = 0;

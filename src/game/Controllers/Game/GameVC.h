@@ -18,10 +18,15 @@
 #include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
 #include "game/Model/TulvarApp.h"
+#include "services/ads/AdsClient.h"
+#include "services/ads/DemoAdPanel.h"
+#include "services/ads/DemoAdSettings.h"
+#include "services/ads/RewardedAd.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -305,14 +310,53 @@ public:
 
     // ---- Shop (GameUI/ShopUI.cpp) and rewarded advertisements (GameAds/)
     void SetShopUI();
-    void SetShopButtons();
+    void SetHelpsUI();
+    void SetHelpButton(TokenHelp type, float width, Action action);
     void RefreshHelpsUI();
+    void RefreshShopAvailability();
+    void SetShopButtons();
+    float GetShopItemHeight() const;
+    float GetShopItemWidth() const;
+    int GetShopSidePadding() const;
+    float GetShopGridSpacing() const;
+    engine::GameObject* GetShopContainer() const;
+    engine::GameObject* GetShopTitleButton() const;
+    engine::GameObject* GetHelpsList() const;
+    engine::GameObject* GetShopCloseButton() const;
+    engine::GameObject* GetExtraLetterButton() const;
+    engine::GameObject* GetSwitchTermButton() const;
+    engine::GameObject* GetExtraLifeButton() const;
+    engine::GameObject* GetRewardedAdButton() const;
+    // The shop's answer to a tap on the item would be the help itself, not a refusal.
+    bool IsHelpAvailable(TokenHelp type) const;
+
     void InitAds();
     void ShowRewardedAd(RewardedAdType type);
     void RequestRewardedAd();
     void TriggerActionAfterRewarded();
     // An advertisement is loaded and the client says it can be shown now.
     bool CanShowRewardedAd() const;
+    // The client's callbacks; they may come on its own thread.
+    void OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
+    void OnRewardedAdFailedToShow();
+    void OnRewardedAdClosed();
+    void OnRewardEarned(int showing);
+    // The demo network's behaviour, read from the settings at construction; InitAds makes the
+    // client with it unless one was handed in.
+    static services::DemoAdSettings ReadDemoAdSettings(const engine::Settings& settings);
+    services::DemoAdSettings demoAdSettings = ReadDemoAdSettings(engine.GetSettings());
+    std::string rewardedAdUnitId;
+    // Each showing gets the next number; a reward counts only for the showing it came with.
+    int rewardedAdShowing = 0;
+    std::atomic<int> wonRewardShowing{0};
+    // Guards rewardedAd, which the client's thread stores and destroys as well. Never held across a
+    // call into the client, whose callbacks take it.
+    mutable std::mutex rewardedAdMutex;
+    std::shared_ptr<services::RewardedAd> rewardedAd;
+    // The client comes after everything its callbacks touch, so it goes first and its thread stops
+    // before they do; the demo panel goes with the controller, before the engine.
+    std::shared_ptr<services::DemoAdPanel> demoAdPanel;
+    std::unique_ptr<services::AdsClient> adsClient;
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();
