@@ -118,7 +118,7 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
     // A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
     bool vector = sprite.IsVector();
     std::string key = vector ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
-    return sprites.Get(key, [&] {
+    auto rasterise = [&] {
         SurfacePtr surface;
         if (vector) {
             if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
@@ -131,7 +131,8 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
         if (!surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + IMG_GetError());
         return MakeEntry(target, std::move(surface));
-    });
+    };
+    return sprites.Get(key, rasterise, file);
 }
 
 void Renderer::DrawText(const engine::GameObject& object, const engine::Text& text,

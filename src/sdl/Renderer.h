@@ -37,6 +37,8 @@ public:
     // Text textures are white and tinted when drawn, so they are keyed by font, size and string.
     const TextureCache& TextTextures() const { return texts; }
     void DropTextTextures() { texts.Clear(); }
+    // Pictures by file and size drawn.
+    const TextureCache& SpriteTextures() const { return sprites; }
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);

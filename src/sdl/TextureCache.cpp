@@ -6,19 +6,26 @@
 
 namespace sdl {
 
-const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make) {
+const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make,
+                                             const std::string& group) {
     auto it = entries.find(key);
     if (it == entries.end()) {
         it = entries.emplace(key, make()).first;
+        it->second.group = group;
         ++made;
     }
     it->second.lastUsed = frame;
+    if (!group.empty())
+        latest[group] = key;
     return it->second;
 }
 
 void TextureCache::EndFrame() {
-    for (auto it = entries.begin(); it != entries.end();)
-        it = frame - it->second.lastUsed > keepFrames ? entries.erase(it) : std::next(it);
+    for (auto it = entries.begin(); it != entries.end();) {
+        bool stale = frame - it->second.lastUsed > keepFrames;
+        bool kept = !it->second.group.empty() && latest[it->second.group] == it->first;
+        it = stale && !kept ? entries.erase(it) : std::next(it);
+    }
     ++frame;
 }
 

@@ -10,20 +10,27 @@
 namespace sdl {
 
 // Textures by key, made on first use and freed once no frame has drawn them for a while, so texts
-// that change and pictures drawn at passing sizes do not pile up.
+// that change and pictures drawn at passing sizes do not pile up. Of the entries of one group (one
+// picture at its sizes) the one drawn last stays however long it goes undrawn: a large picture
+// costs many milliseconds to rasterise, and a panel that opens again finds it ready.
 class TextureCache {
 public:
     struct Entry {
         TexturePtr texture; // none: could not be made (the failure was logged once)
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        std::string group;
     };
 
-    // The entry for `key`, made by `make` when absent.
-    const Entry& Get(const std::string& key, const std::function<Entry()>& make);
+    // The entry for `key`, made by `make` when absent; `group` empty: in no group.
+    const Entry& Get(const std::string& key, const std::function<Entry()>& make,
+                     const std::string& group = {});
     // Ends a frame: frees what the last `keepFrames` frames did not use.
     void EndFrame();
-    void Clear() { entries.clear(); }
+    void Clear() {
+        entries.clear();
+        latest.clear();
+    }
 
     size_t Size() const { return entries.size(); }
     // How many textures were made, for telling a cache hit from a new rasterisation.
@@ -33,6 +40,7 @@ public:
 
 private:
     std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, std::string> latest; // group -> key of its entry drawn last
     uint64_t frame = 0;
     uint64_t made = 0;
 };

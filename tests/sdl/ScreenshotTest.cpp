@@ -269,4 +269,36 @@ TEST_F(Screenshot, ATextIsRasterisedAgainOnlyForANewStringOrSize) {
     EXPECT_TRUE(Near(PixelAt(surface.get(), 300, 0), background, 2));
 }
 
+// A picture is rasterised at each size it is drawn; passing sizes (a scale tween) are freed, but its
+// last size stays while it is hidden, so a panel that opens again does not rasterise it anew.
+TEST_F(Screenshot, APictureKeepsItsLastSizeWhileHidden) {
+    GameObject& frame = Add(*root, "Frame", 300, 300, 120, 120);
+    frame.AddComponent<engine::Image>().sprite =
+        std::make_shared<engine::Sprite>(engine::Sprite{"Test/Target", WriteSvg(files.Path())});
+    h.Frame();
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+    sdl::Renderer renderer(software.get(), h.Engine());
+
+    frame.SetLocalScale({1.5f, 1.5f, 1});
+    h.Frame();
+    renderer.Draw();
+    frame.SetLocalScale({1, 1, 1});
+    h.Frame();
+    renderer.Draw();
+    const sdl::TextureCache& pictures = renderer.SpriteTextures();
+    EXPECT_EQ(pictures.Made(), 2u);
+
+    frame.SetActive(false);
+    for (uint64_t i = 0; i < sdl::TextureCache::keepFrames + 2; ++i)
+        renderer.Draw();
+    EXPECT_EQ(pictures.Size(), 1u);
+    frame.SetActive(true);
+    renderer.Draw();
+    EXPECT_EQ(pictures.Made(), 2u);
+    SDL_Rect box = Window(300, 300, 120, 120);
+    EXPECT_TRUE(Near(PixelAt(surface.get(), box.x + 60, box.y + 60), {0, 0, 255, 255}));
+}
+
 } // namespace

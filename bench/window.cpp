@@ -1,0 +1,403 @@
+// Timings of the real game in its real window, each run a fresh process (driven by measure.sh):
+//   bench_window prepare      a game in progress in ZOBRINEL_DATA_DIR, played headless;
+//   bench_window first-frame  start-up as the game starts, until its first frame is presented;
+//   bench_window play         ten won terms, tapped as a player taps them: tap to shown effect,
+//                             CPU while a term gives way to the next, peak resident memory.
+// Not a Google Benchmark: start-up only happens once per process.
+
+#include "sdl/Window.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Store/KeyValueStore.h"
+#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameVC.h"
+#include "game/PlayerPrefsUtils.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU of every thread of the process (the GL driver's too), in seconds.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long long RealtimeNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// ---- Reading the game ----
+
+// The key of the first letter of the term not yet found; none when all are found.
+engine::GameObject* NextHiddenKey(const GameVC& game) {
+    if (!game.theTerm || !game.KeyboardGridGO)
+        return nullptr;
+    for (const TermLetter& cell : game.theTerm->GetLetters()) {
+        if (!cell.HasValue() || cell.IsGuessed() || Term::IsSpecialTermSign(cell.GetValue()))
+            continue;
+        for (size_t i = 0; i < game.KeyboardGridGO->ChildCount(); ++i) {
+            auto* text = game.KeyboardGridGO->Child(i)->GetComponentInChildren<engine::Text>();
+            if (text && text->text == cell.GetValue())
+                return game.KeyboardGridGO->Child(i);
+        }
+    }
+    return nullptr;
+}
+
+const KeyboardLetter* KeyOf(std::u16string_view value) {
+    for (const KeyboardLetter& key : GameVC::keyboard->GetLetters())
+        if (key.GetValue() == value)
+            return &key;
+    return nullptr;
+}
+
+// ---- Tapping from outside, as a player does ----
+
+// Pushes a press and release into SDL's queue from its own thread, a while after it is asked, so
+// the tap finds the frame loop as a player's tap would: asleep when nothing moves.
+class Finger {
+public:
+    Finger() : thread([this] { Run(); }) {}
+    ~Finger() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    // `x`, `y` in window pixels.
+    void TapAfter(std::chrono::milliseconds delay, int x, int y) {
+        std::lock_guard lock(mutex);
+        pending = Request{Clock::now() + delay, x, y};
+        wake.notify_all();
+    }
+    Clock::time_point LastTapAt() const { return Clock::time_point(Clock::duration(lastTap.load())); }
+
+private:
+    struct Request {
+        Clock::time_point at;
+        int x, y;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (!pending) {
+                wake.wait(lock);
+                continue;
+            }
+            if (Clock::now() < pending->at) {
+                wake.wait_until(lock, pending->at);
+                continue;
+            }
+            Request request = *pending;
+            pending.reset();
+            lastTap = Clock::now().time_since_epoch().count();
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event event{};
+                event.type = type;
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.x = request.x;
+                event.button.y = request.y;
+                SDL_PushEvent(&event);
+            }
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> pending;
+    std::atomic<Clock::rep> lastTap{0};
+    bool stopping = false;
+    std::thread thread;
+};
+
+// ---- A player of ten won terms ----
+
+class Player : public engine::Behaviour {
+public:
+    Player(engine::Engine& engine, GameVC& game, Finger& finger, uint32_t wakeType)
+        : engine(engine), game(game), finger(finger), wakeType(wakeType) {}
+
+    void Update() override {
+        ++frames;
+        if (state != State::Done && MillisSince(started) > 120000) {
+            std::fprintf(stderr, "stuck: gave up after two minutes\n");
+            state = State::Done;
+            PushQuit();
+        }
+        if (effectShown) {
+            // The frame that showed the tap's effect has been presented: this is the next one.
+            effectShown = false;
+            tapToFrameMs.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - finger.LastTapAt()).count());
+        }
+        switch (state) {
+        case State::Guess:
+            Guess();
+            break;
+        case State::AwaitEffect:
+            if (tappedKey && tappedKey->IsUsed()) {
+                effectShown = true;
+                Wake(); // draw the next frame at once, whatever the game does
+                state = State::Guess;
+            } else if (MillisSince(tappedAt) > 1000) {
+                state = State::Guess; // the tap came before the gate opened
+            } else {
+                PollLater();
+            }
+            break;
+        case State::AwaitDialog:
+            if (game.TermDialogPanelGO->IsActiveSelf() && !engine.IsAnimating()) {
+                TapAt(game.GetTermDialogOKButton()->GetWorldRect().Center(), std::chrono::milliseconds(50));
+                transitionStart = Clock::now();
+                transitionCpu = ProcessCpuSeconds();
+                transitionFrames = frames;
+                state = State::AwaitNextTerm;
+            } else {
+                PollLater();
+            }
+            break;
+        case State::AwaitNextTerm:
+            if (!game.TermDialogPanelGO->IsActiveSelf() && game.keyboardClicksAllowed && game.theTerm &&
+                !game.theTerm->IsGuessed() && !engine.IsAnimating()) {
+                double wall = MillisSince(transitionStart) / 1000;
+                transitionCpuShare.push_back((ProcessCpuSeconds() - transitionCpu) / wall);
+                transitionWallMs.push_back(wall * 1000);
+                transitionFrameCounts.push_back(frames - transitionFrames);
+                state = State::Guess;
+                Guess();
+            } else {
+                PollLater();
+            }
+            break;
+        case State::Done:
+            break;
+        }
+    }
+
+    int wins = 0;
+    int frames = 0;
+    std::vector<double> tapToFrameMs, transitionCpuShare, transitionWallMs;
+    std::vector<int> transitionFrameCounts;
+
+private:
+    enum class State { Guess, AwaitEffect, AwaitDialog, AwaitNextTerm, Done };
+
+    void Guess() {
+        if (game.theTerm && game.theTerm->IsGuessed()) {
+            if (++wins == 10) {
+                state = State::Done;
+                PushQuit();
+                return;
+            }
+            state = State::AwaitDialog;
+            PollLater();
+            return;
+        }
+        engine::GameObject* key = game.keyboardClicksAllowed ? NextHiddenKey(game) : nullptr;
+        if (!key) {
+            PollLater();
+            return;
+        }
+        tappedKey = KeyOf(key->GetComponentInChildren<engine::Text>()->text);
+        TapAt(key->GetWorldRect().Center(), std::chrono::milliseconds(100));
+        tappedAt = Clock::now();
+        state = State::AwaitEffect;
+    }
+
+    void TapAt(engine::Vec2 at, std::chrono::milliseconds delay) {
+        int height = engine.GetApplication().ScreenHeight();
+        finger.TapAfter(delay, static_cast<int>(at.x), height - static_cast<int>(at.y));
+    }
+
+    void Wake() {
+        SDL_Event wake{};
+        wake.type = wakeType;
+        SDL_PushEvent(&wake);
+    }
+
+    // Waiting on the game: looks again a little later even if nothing moves meanwhile.
+    void PollLater() {
+        if (pollScheduled)
+            return;
+        pollScheduled = true;
+        // The timer runs after this frame's look, so it asks for one more frame.
+        engine.GetTimers().After(100, [this] {
+            pollScheduled = false;
+            Wake();
+        });
+    }
+
+    engine::Engine& engine;
+    GameVC& game;
+    Finger& finger;
+    uint32_t wakeType;
+    State state = State::Guess;
+    Clock::time_point started = Clock::now(), tappedAt;
+    const KeyboardLetter* tappedKey = nullptr;
+    bool effectShown = false;
+    bool pollScheduled = false;
+    Clock::time_point transitionStart;
+    double transitionCpu = 0;
+    int transitionFrames = 0;
+};
+
+// ---- Modes ----
+
+// Headless: past the welcome panel, the first term drawn and one letter pressed, all saved.
+int Prepare(const std::filesystem::path& assets) {
+    engine::Engine engine(assets);
+    engine.SetScreen(1920, 1080);
+    engine::KeyValueStore store(engine::KeyValueStore::DefaultDataDirectory() /
+                                engine::KeyValueStore::fileName);
+    PlayerPrefsUtils::SetStore(&store);
+    if (PlayerPrefsUtils::GetTermsPlayedCount() == 0)
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+    engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
+    auto controller = std::make_unique<GameVC>(engine);
+    GameVC& game = *controller;
+    engine.Attach(std::move(controller));
+    for (int frame = 0; frame < 600 && !game.keyboardClicksAllowed; ++frame)
+        engine.Tick(0.016);
+    engine::GameObject* key = NextHiddenKey(game);
+    if (!key) {
+        std::fprintf(stderr, "no term in play to press a letter of\n");
+        return 1;
+    }
+    engine.GetInput().PointerDown(key->GetWorldRect().Center());
+    engine.GetInput().PointerUp(key->GetWorldRect().Center());
+    for (int frame = 0; frame < 100; ++frame)
+        engine.Tick(0.016);
+    PlayerPrefsUtils::SetStore(nullptr);
+    return 0;
+}
+
+// As the game's own main, with the clock read between the steps.
+int Run(const std::filesystem::path& assets, bool play) {
+    Clock::time_point start = Clock::now();
+    std::vector<std::pair<const char*, double>> steps;
+    auto step = [&](const char* name) { steps.emplace_back(name, MillisSince(start)); };
+
+    sdl::System system;
+    if (!system.Ok())
+        return 1;
+    step("sdl");
+    engine::Engine engine(assets);
+    step("engine");
+    sdl::Window window(engine);
+    if (!window.IsOpen())
+        return 1;
+    step("window");
+    engine::KeyValueStore store(engine::KeyValueStore::DefaultDataDirectory() /
+                                engine::KeyValueStore::fileName);
+    PlayerPrefsUtils::SetStore(&store);
+    step("store");
+    engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
+    step("scene");
+    auto controller = std::make_unique<GameVC>(engine);
+    GameVC& game = *controller;
+    engine.Attach(std::move(controller));
+    step("controller");
+
+    if (!play) {
+        // Runs within the first frame; the loop then draws and presents that frame and stops.
+        engine.GetQueue().Post([&] {
+            step("first tick");
+            PushQuit();
+        });
+        int result = window.Run();
+        long long presentedAt = RealtimeNanos();
+        step("first frame presented");
+        for (auto& [name, ms] : steps)
+            std::printf("%-22s %8.1f ms\n", name, ms);
+        std::printf("presented_at_ns %lld\n", presentedAt);
+        PlayerPrefsUtils::SetStore(nullptr);
+        return result;
+    }
+
+    Finger finger;
+    uint32_t wakeType = SDL_RegisterEvents(1);
+    auto player = std::make_unique<Player>(engine, game, finger, wakeType);
+    Player& p = *player;
+    engine.Attach(std::move(player));
+    Clock::time_point playStart = Clock::now();
+    int result = window.Run();
+    double seconds = MillisSince(playStart) / 1000;
+    std::vector<double> frames(p.transitionFrameCounts.begin(), p.transitionFrameCounts.end());
+    std::printf("won terms                      %d in %.1f s, %d frames\n", p.wins, seconds, p.frames);
+    std::printf("tap to frame shown             median %.1f ms, worst %.1f ms over %zu taps\n",
+                Median(p.tapToFrameMs),
+                p.tapToFrameMs.empty() ? 0 : *std::max_element(p.tapToFrameMs.begin(), p.tapToFrameMs.end()),
+                p.tapToFrameMs.size());
+    std::printf("term transition                median %.0f ms, %.0f frames, CPU %.0f%% of one core\n",
+                Median(p.transitionWallMs), Median(frames), 100 * Median(p.transitionCpuShare));
+    std::printf("peak resident memory           %ld KB\n", PeakResidentKilobytes());
+    PlayerPrefsUtils::SetStore(nullptr);
+    return p.wins == 10 ? result : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path assets = ZOBRINEL_SOURCE_ASSETS;
+    if (const char* folder = std::getenv("ZOBRINEL_ASSETS"); folder && *folder)
+        assets = folder;
+    std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "prepare")
+            return Prepare(assets);
+        if (mode == "first-frame" || mode == "play")
+            return Run(assets, mode == "play");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: %s prepare|first-frame|play\n", argv[0]);
+    return 2;
+}
