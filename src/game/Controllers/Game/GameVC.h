@@ -340,6 +340,7 @@ public:
     void OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
     void OnRewardedAdFailedToShow();
     void OnRewardedAdClosed();
+    void SignalRewardedAdClosed();
     void OnRewardEarned(int showing);
     // The demo network's behaviour, read from the settings at construction; InitAds makes the
     // client with it unless one was handed in.

@@ -72,12 +72,18 @@ bool GameVC::CanShowRewardedAd() const {
 // The failure is stored before the closure, so the frame that sees the closure sees the failure.
 void GameVC::OnRewardedAdFailedToShow() {
     rewardAdFailedToShow = true;
-    closedRewardAd = true;
+    SignalRewardedAdClosed();
 }
 
 void GameVC::OnRewardedAdClosed() {
-    closedRewardAd = true;
+    SignalRewardedAdClosed();
     RequestRewardedAd();
+}
+
+// The frame polls the flag; a frame loop that sleeps while nothing moves is woken for it.
+void GameVC::SignalRewardedAdClosed() {
+    closedRewardAd = true;
+    engine.GetQueue().Post([] {});
 }
 
 void GameVC::OnRewardEarned(int showing) {
@@ -101,7 +107,7 @@ void GameVC::ShowRewardedAd(RewardedAdType type) {
         return;
     }
     // Nothing to show: the next frame reports it as not watched to the end.
-    closedRewardAd = true;
+    SignalRewardedAdClosed();
 }
 
 void GameVC::TriggerActionAfterRewarded() {
