@@ -33,7 +33,8 @@ using testsupport::GameHarness;
 
 // ---- The demo network with a behaviour chosen per load, and a count of what it still owes ------
 // Every callback of the demo network comes on its thread; the player waits for those under way
-// before each frame, so a seed always plays the same game.
+// before each frame, so the advertisements never race the frames. (The terms drawn still differ
+// from run to run: the catalogue's draw has its own generator.)
 
 class CountingPresenter;
 
@@ -324,7 +325,8 @@ public:
                 EXPECT_NE(game.theTerm, termBefore) << where << ": the switch drew no new term";
                 EXPECT_EQ(game.errorsCount, 0) << where;
             } else {
-                int64_t due = h.Engine().NowMicros() + 600'000;
+                // Checked in the frame its wait ends: presses come before timers there, so none can hide it.
+                int64_t due = h.Engine().NowMicros() + 500'000;
                 effects.push_back({type, termBefore, due, hiddenBefore.empty() ? u"" : hiddenBefore[0],
                                    errorsBefore, where});
             }
@@ -394,6 +396,7 @@ public:
 
     int wonAtAction = 0;
     int waits = 0;
+    std::string recent;
     std::map<std::string, int> taps;
     std::array<int, 4> helpsUsed{};
     std::set<const Term*> seen;
@@ -456,10 +459,18 @@ private:
                         revealed = revealed || (cell.GetValue() == it->letter && cell.IsGuessed());
                     EXPECT_TRUE(revealed) << it->where << ": the extra letter revealed nothing";
                 } else {
-                    EXPECT_EQ(game.errorsCount, it->errors - 1) << it->where << ": the extra life gave none";
-                    EXPECT_TRUE(game.keyboardClicksAllowed || !game.IsTermInPlay())
-                        << it->where << ": keys still closed after the extra life";
+                    EXPECT_EQ(game.errorsCount, it->errors - 1)
+                        << it->where << ": the extra life gave none; in play " << game.IsTermInPlay()
+                        << " guessed " << game.theTerm->IsGuessed() << " hold "
+                        << (game.helpHoldTerm == it->term) << " running " << game.helpsRunning << " recent "
+                        << recent;
                 }
+                // The last help to end on the term in play opens the keys again.
+                bool othersRunning = std::any_of(effects.begin(), effects.end(), [&](const Effect& other) {
+                    return &other != &*it && other.term == it->term;
+                });
+                EXPECT_TRUE(othersRunning || game.keyboardClicksAllowed || !game.IsTermInPlay())
+                    << it->where << ": keys still closed after the helps";
             }
             it = effects.erase(it);
         }
@@ -505,6 +516,8 @@ TEST(WholeGamePlayer, EveryButtonAtRandomKeepsTheGameConsistent) {
         if (player.Faulty())
             return;
         last = what;
+        player.recent = (player.recent + " | " + what)
+                            .substr(std::max<int>(0, static_cast<int>(player.recent.size()) - 600));
     }
     int termsPlayed = PlayerPrefsUtils::GetTermsPlayedCount() - startTerms;
     std::printf(
