@@ -33,6 +33,20 @@ std::vector<std::u16string> WrongLetters(const GameVC& game) {
     return letters;
 }
 
+::testing::AssertionResult SavedTermAgrees(const GameVC& game) {
+    Term saved = PlayerPrefsUtils::GetCurrentTerm();
+    if (saved.GetText() != game.theTerm->GetText())
+        return ::testing::AssertionFailure() << "the saved term is another one";
+    auto cells = game.theTerm->GetLetters();
+    auto savedCells = saved.GetLetters();
+    if (cells.size() != savedCells.size())
+        return ::testing::AssertionFailure() << "the saved term has other cells";
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].IsGuessed() != savedCells[i].IsGuessed())
+            return ::testing::AssertionFailure() << "saved cell " << i << " differs";
+    return ::testing::AssertionSuccess();
+}
+
 bool WaitForGate(GameHarness& h, int ms) {
     for (int waited = 0; waited <= ms; waited += 16) {
         if (h.Game().keyboardClicksAllowed)

@@ -2,6 +2,7 @@
 
 #include "support/GameHarness.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace testsupport {
 std::vector<std::u16string> HiddenLetters(const GameVC& game);
 // Letters of the current keyboard that the current term does not hold and that are not used yet.
 std::vector<std::u16string> WrongLetters(const GameVC& game);
+
+// The saved current term is the term in play: the same text, the same cells guessed.
+::testing::AssertionResult SavedTermAgrees(const GameVC& game);
 
 // Waits until the letter gate is open (the term's cells have settled), at most `ms`.
 bool WaitForGate(GameHarness& h, int ms = 3000);

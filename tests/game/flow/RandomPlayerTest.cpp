@@ -20,13 +20,7 @@ void CheckInvariants(GameHarness& h, const std::string& where) {
     ASSERT_EQ(PlayerPrefsUtils::GetErrorsCount(), game.errorsCount) << where;
     if (!game.theTerm)
         return;
-    Term saved = PlayerPrefsUtils::GetCurrentTerm();
-    ASSERT_EQ(saved.GetText(), game.theTerm->GetText()) << where;
-    auto cells = game.theTerm->GetLetters();
-    auto savedCells = saved.GetLetters();
-    ASSERT_EQ(cells.size(), savedCells.size()) << where;
-    for (size_t i = 0; i < cells.size(); ++i)
-        ASSERT_EQ(cells[i].IsGuessed(), savedCells[i].IsGuessed()) << where << " cell " << i;
+    ASSERT_TRUE(testsupport::SavedTermAgrees(game)) << where;
     Keyboard keys(GameVC::keyboard->GetLanguage());
     PlayerPrefsUtils::SetCurrentTermKeyboardLetters(keys);
     auto shown = GameVC::keyboard->GetLetters();

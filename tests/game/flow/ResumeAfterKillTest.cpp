@@ -1,5 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "game/PlayerPrefsUtils.h"
+#include "services/ads/DemoAdPanel.h"
 #include "support/Play.h"
 #include "support/TempDir.h"
 
@@ -7,7 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +25,11 @@ struct Snapshot {
     int errors = 0;
     int points = 0;
     bool termGuessed = false;
+    int tokens = 0;
+    std::string helps; // the three help flags, 0/1 each
+    int language = 0;  // the saved language
+    int keyboardLanguage = 0;
+    bool welcome = false; // the welcome panel up, no term drawn
 };
 
 Snapshot Take(const GameVC& game) {
@@ -36,6 +44,13 @@ Snapshot Take(const GameVC& game) {
         s.used += key.IsUsed() ? '1' : '0';
     s.errors = game.errorsCount;
     s.points = game.pointsCount;
+    s.tokens = PlayerPrefsUtils::GetNumberOfTokens();
+    for (bool flag : {game.extraLetterIsUsedForThisTerm, game.switchedTermIsUsedForThisGame,
+                      game.extraLifeIsUsedForThisTerm})
+        s.helps += flag ? '1' : '0';
+    s.language = static_cast<int>(PlayerPrefsUtils::GetLanguage());
+    s.keyboardLanguage = static_cast<int>(GameVC::keyboard->GetLanguage());
+    s.welcome = game.WelcomePanelGO->IsActiveSelf() && !game.theTerm;
     return s;
 }
 
@@ -44,7 +59,8 @@ void Write(const Snapshot& s, const std::filesystem::path& file) {
     out << s.text << '\n'
         << s.guessed << '\n'
         << s.used << '\n'
-        << s.errors << ' ' << s.points << ' ' << s.termGuessed << '\n';
+        << s.errors << ' ' << s.points << ' ' << s.termGuessed << ' ' << s.tokens << ' ' << s.helps << ' '
+        << s.language << ' ' << s.keyboardLanguage << ' ' << s.welcome << '\n';
 }
 
 Snapshot Read(const std::filesystem::path& file) {
@@ -53,7 +69,8 @@ Snapshot Read(const std::filesystem::path& file) {
     std::getline(in, s.text);
     std::getline(in, s.guessed);
     std::getline(in, s.used);
-    in >> s.errors >> s.points >> s.termGuessed;
+    in >> s.errors >> s.points >> s.termGuessed >> s.tokens >> s.helps >> s.language >> s.keyboardLanguage >>
+        s.welcome;
     return s;
 }
 
@@ -101,58 +118,233 @@ const std::vector<Step>& Steps() {
     return steps;
 }
 
+// As the harness has it: the advertising client never starts.
+const services::DemoAdSettings noAds{.initializeDelay = std::chrono::hours(1)};
+
+// Plays `run` from a launch on a fresh store at `store` in a child process, which dies with the
+// screen's state written down; returns that state, none when the run failed before the kill or
+// never reached its moment (`run` returns whether it did).
+std::optional<Snapshot> RunAndKill(const std::filesystem::path& store,
+                                   const std::filesystem::path& snapshotFile, bool firstLaunch,
+                                   const std::function<bool(GameHarness&)>& run,
+                                   const services::DemoAdSettings& ads = noAds) {
+    pid_t child = fork();
+    if (child == 0) {
+        {
+            GameHarness h;
+            h.adSettings = ads;
+            h.UseStoreAt(store);
+            if (!firstLaunch) {
+                PlayerPrefsUtils::IncrementTermsPlayedCount();
+                PlayerPrefsUtils::IncrementTokensCount(300);
+            }
+            h.Launch();
+            if (!run(h))
+                _exit(4); // the moment to kill at was never reached
+            Write(Take(h.Game()), snapshotFile);
+            raise(SIGKILL); // no destructor runs, nothing is closed
+        }
+        _exit(3);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status))
+        return std::nullopt;
+    return Read(snapshotFile);
+}
+
+// The launch after the kill against what the screen showed before it.
+void CheckResumed(GameVC& game, const Snapshot& before, const std::string& name) {
+    Snapshot after = Take(game);
+    if (before.welcome) {
+        // Killed on the welcome panel: a first launch again, in the language picked last.
+        EXPECT_TRUE(after.welcome) << "the first kill point that did not resume: " << name;
+        EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 0) << name;
+        EXPECT_EQ(after.language, before.language) << name;
+        EXPECT_EQ(after.keyboardLanguage, before.language) << name;
+        return;
+    }
+    ASSERT_NE(game.theTerm, nullptr) << "the first kill point that did not resume: " << name;
+    int limit = PlayerPrefsUtils::GetErrorsLimit();
+    if (!before.text.empty() && !before.termGuessed && before.errors < limit) {
+        // A term in play resumes exactly as it was.
+        EXPECT_EQ(after.text, before.text) << "the first kill point that did not resume: " << name;
+        EXPECT_EQ(after.guessed, before.guessed) << name;
+        EXPECT_EQ(after.used, before.used) << name;
+        EXPECT_EQ(after.errors, before.errors) << name;
+        EXPECT_EQ(after.points, before.points) << name;
+        EXPECT_EQ(after.helps, before.helps) << name;
+    } else if (before.termGuessed && before.points < 10) {
+        // A won term was counted: a new term at the same points.
+        EXPECT_EQ(after.points, before.points) << "the first kill point that did not resume: " << name;
+        EXPECT_EQ(after.errors, 0) << name;
+        EXPECT_FALSE(game.theTerm->IsGuessed()) << name;
+    } else {
+        // A lost term: a new game.
+        EXPECT_EQ(after.points, 0) << "the first kill point that did not resume: " << name;
+        EXPECT_EQ(after.errors, 0) << name;
+        EXPECT_FALSE(game.theTerm->IsGuessed()) << name;
+    }
+    EXPECT_EQ(after.tokens, before.tokens) << name;
+    EXPECT_EQ(after.language, before.language) << name;
+    EXPECT_EQ(after.keyboardLanguage, before.keyboardLanguage) << name;
+    EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), game.pointsCount) << name;
+    EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), game.errorsCount) << name;
+}
+
 TEST(ResumeAfterKill, EveryStepResumesAConsistentGame) {
     testsupport::TempDir folder;
     for (size_t kill = 0; kill < Steps().size(); ++kill) {
-        auto store = folder.Path() / ("store-" + std::to_string(kill) + ".sqlite3");
-        auto snapshotFile = folder.Path() / ("snapshot-" + std::to_string(kill));
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            {
-                GameHarness h;
-                h.UseStoreAt(store);
-                PlayerPrefsUtils::IncrementTermsPlayedCount();
-                h.Launch();
-                for (size_t step = 0; step <= kill; ++step)
-                    Steps()[step].run(h);
-                Write(Take(h.Game()), snapshotFile);
-                raise(SIGKILL); // no destructor runs, nothing is closed
-            }
-            _exit(3);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the run before the kill at " << Steps()[kill].name << " failed";
-
         const char* name = Steps()[kill].name;
-        Snapshot before = Read(snapshotFile);
+        auto store = folder.Path() / ("store-" + std::to_string(kill) + ".sqlite3");
+        auto before = RunAndKill(store, folder.Path() / ("snapshot-" + std::to_string(kill)), false,
+                                 [kill](GameHarness& h) {
+                                     for (size_t step = 0; step <= kill; ++step)
+                                         Steps()[step].run(h);
+                                     return true;
+                                 });
+        ASSERT_TRUE(before) << "the run before the kill at " << name << " failed";
         GameHarness h;
         h.UseStoreAt(store);
-        GameVC& game = h.Launch();
-        ASSERT_NE(game.theTerm, nullptr) << name;
-        Snapshot after = Take(game);
-        int limit = PlayerPrefsUtils::GetErrorsLimit();
-        if (!before.text.empty() && !before.termGuessed && before.errors < limit) {
-            // A term in play resumes exactly as it was.
-            EXPECT_EQ(after.text, before.text) << "the first step that did not resume: " << name;
-            EXPECT_EQ(after.guessed, before.guessed) << name;
-            EXPECT_EQ(after.used, before.used) << name;
-            EXPECT_EQ(after.errors, before.errors) << name;
-            EXPECT_EQ(after.points, before.points) << name;
-        } else if (before.termGuessed && before.points < 10) {
-            // A won term was counted: a new term at the same points.
-            EXPECT_EQ(after.points, before.points) << name;
-            EXPECT_EQ(after.errors, 0) << name;
-            EXPECT_FALSE(game.theTerm->IsGuessed()) << name;
-        } else {
-            // A lost term: a new game.
-            EXPECT_EQ(after.points, 0) << name;
-            EXPECT_EQ(after.errors, 0) << name;
-            EXPECT_FALSE(game.theTerm->IsGuessed()) << name;
-        }
-        EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), game.pointsCount) << name;
-        EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), game.errorsCount) << name;
+        CheckResumed(h.Launch(), *before, name);
+        if (HasFailure())
+            return;
+    }
+}
+
+// ---- Inside the helps, the shop, the advertisement, the language change and the welcome panel --
+
+void OpenShopAndBuy(GameHarness& h, const std::string& help) {
+    testsupport::WaitForGate(h);
+    h.Tap("OptionsGridGO/ShopButtonGO");
+    h.Advance(400);
+    h.Tap("ShopPanelGO/Container/HelpsGrid/" + help + "/Button");
+    h.Advance(300);
+    h.Tap("DialogPanelGO/Container/Yes");
+}
+
+// Frames, with the advertising thread given real time, until `done` or about three seconds.
+bool FramesUntil(GameHarness& h, const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+        h.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+bool ShowAdvertisement(GameHarness& h) {
+    testsupport::WaitForGate(h);
+    FramesUntil(h, [&] { return h.Game().CanShowRewardedAd(); });
+    h.Tap("OptionsGridGO/ShopButtonGO");
+    h.Advance(400);
+    h.Tap("ShopPanelGO/Container/HelpsGrid/REWARDEDAD/Button");
+    return FramesUntil(h, [&] { return h.Scene().Find(services::DemoAdPanel::panelName) != nullptr; });
+}
+
+void OpenLanguagesAndPick(GameHarness& h, const std::string& language) {
+    testsupport::WaitForGate(h);
+    h.Tap("OptionsGridGO/MenuButtonGO");
+    h.Advance(400);
+    h.Tap("MenuPanelGO/Container/Grid/LanguageButton");
+    h.Advance(400);
+    h.Tap("LanguagePanelGO/Container/Grid/" + language);
+}
+
+struct KillPoint {
+    const char* name;
+    bool firstLaunch;
+    std::function<bool(GameHarness&)> run; // true when it reached its moment
+};
+
+const std::vector<KillPoint>& KillPoints() {
+    static const std::vector<KillPoint> points = {
+        {"the extra letter's wait", false,
+         [](GameHarness& h) {
+             OpenShopAndBuy(h, "EXTRALETTER");
+             h.Advance(200);
+             return h.Game().extraLetterIsUsedForThisTerm && h.Game().helpsRunning > 0;
+         }},
+        {"the extra letter just given", false,
+         [](GameHarness& h) {
+             OpenShopAndBuy(h, "EXTRALETTER");
+             h.Advance(600);
+             return h.Game().extraLetterIsUsedForThisTerm && h.Game().keyboardClicksAllowed;
+         }},
+        {"the extra life's wait", false,
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             h.TapKey(testsupport::WrongLetters(h.Game())[0]);
+             OpenShopAndBuy(h, "EXTRALIFE");
+             h.Advance(200);
+             return h.Game().extraLifeIsUsedForThisTerm && h.Game().errorsCount == 1;
+         }},
+        {"right after a switch", false,
+         [](GameHarness& h) {
+             OpenShopAndBuy(h, "SWITCHTERM");
+             return h.Game().switchedTermIsUsedForThisGame;
+         }},
+        {"the shop open", false,
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             h.Tap("OptionsGridGO/ShopButtonGO");
+             h.Advance(400);
+             return h.Game().ShopPanelGO->IsActiveSelf();
+         }},
+        {"the advertisement showing", false, ShowAdvertisement},
+        {"just after the advertisement's reward", false,
+         [](GameHarness& h) {
+             int tokens = PlayerPrefsUtils::GetNumberOfTokens();
+             return ShowAdvertisement(h) &&
+                    FramesUntil(h, [&] { return PlayerPrefsUtils::GetNumberOfTokens() > tokens; });
+         }},
+        {"the languages panel with another tile picked", false,
+         [](GameHarness& h) {
+             OpenLanguagesAndPick(h, "serbian");
+             return h.Game().LanguagePanelGO->IsActiveSelf() &&
+                    h.Game().temporarySelectedLanguage == Language::serbian;
+         }},
+        {"right after the language's Confirm", false,
+         [](GameHarness& h) {
+             OpenLanguagesAndPick(h, "german");
+             h.Tap("LanguagePanelGO/Container/OKButton");
+             return GameVC::keyboard->GetLanguage() == Language::german;
+         }},
+        {"the welcome panel before a tile", true,
+         [](GameHarness& h) {
+             h.Advance(300);
+             return h.Game().WelcomePanelGO->IsActiveSelf();
+         }},
+        {"the welcome panel after a tile", true,
+         [](GameHarness& h) {
+             h.Advance(2000);
+             h.Tap("WelcomePanelGO/Grid/filipino");
+             return PlayerPrefsUtils::GetLanguage() == Language::filipino;
+         }},
+        {"the welcome panel's Start", true,
+         [](GameHarness& h) {
+             h.Advance(2000);
+             h.Tap("WelcomePanelGO/Grid/serbian");
+             h.Tap("WelcomePanelGO/StartButton");
+             return h.Game().theTerm && GameVC::keyboard->GetLanguage() == Language::serbian;
+         }},
+    };
+    return points;
+}
+
+TEST(ResumeAfterKill, EveryMomentInsidePanelsAndHelpsResumes) {
+    testsupport::TempDir folder;
+    // The advertisement loads at once and counts down one second.
+    services::DemoAdSettings ads{.initializeDelay = std::chrono::milliseconds(0),
+                                 .loadDelay = std::chrono::milliseconds(0),
+                                 .countdownSeconds = 1};
+    for (size_t kill = 0; kill < KillPoints().size(); ++kill) {
+        const KillPoint& point = KillPoints()[kill];
+        auto store = folder.Path() / ("inside-" + std::to_string(kill) + ".sqlite3");
+        auto before = RunAndKill(store, folder.Path() / ("inside-" + std::to_string(kill)), point.firstLaunch,
+                                 point.run, ads);
+        ASSERT_TRUE(before) << "the run before the kill at " << point.name << " failed";
+        GameHarness h;
+        h.UseStoreAt(store);
+        CheckResumed(h.Launch(), *before, point.name);
         if (HasFailure())
             return;
     }
