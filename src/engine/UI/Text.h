@@ -33,14 +33,20 @@ public:
     float PreferredHeight(float width, FontMetrics& metrics) const;
 
 private:
+    // What a result was computed from; the layout pass asks every frame, the answer rarely changes.
     struct Cache {
         std::u16string text;
         TextStyle style;
         Vec2 box{-1, -1};
         const FontMetrics* metrics = nullptr;
         TextBlock block;
+
+        bool Holds(const std::u16string& text, const TextStyle& style, Vec2 box,
+                   const FontMetrics& metrics) const;
+        void Keep(const std::u16string& text, const TextStyle& style, Vec2 box, const FontMetrics& metrics);
     };
     mutable Cache cache;
+    mutable Cache preferred; // box is (width, 0); block holds the preferred layout
 };
 
 } // namespace engine
