@@ -5,7 +5,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,22 +42,28 @@ TEST(KeyValueStore, KeysAreDataNotSql) {
     EXPECT_EQ(store.GetInt("other", 0), 2);
 }
 
+// Runs `work` on the store at `file` in a child process that is killed when it is done: no
+// destructor, no checkpoint, no clean close. False when the child ended otherwise.
+bool WriteAndDie(const std::filesystem::path& file, const std::function<void(KeyValueStore&)>& work) {
+    pid_t child = fork();
+    if (child == 0) {
+        KeyValueStore store(file);
+        work(store);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 TEST(KeyValueStore, EveryWriteSurvivesAKilledProcess) {
     testsupport::TempDir dir;
     auto file = dir.Path() / "prefs.sqlite3";
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        KeyValueStore store(file);
+    ASSERT_TRUE(WriteAndDie(file, [](KeyValueStore& store) {
         for (int i = 0; i < 200; ++i) {
             store.SetInt("int." + std::to_string(i), i * 3);
             store.SetString("string." + std::to_string(i), std::string(static_cast<size_t>(i), 'x'));
         }
-        raise(SIGKILL); // no destructor, no checkpoint, no clean close
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
     KeyValueStore store(file);
     for (int i = 0; i < 200; ++i) {
         ASSERT_EQ(store.GetInt("int." + std::to_string(i), -1), i * 3) << i;
@@ -86,6 +96,169 @@ TEST(KeyValueStore, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(asideFiles, 1);
     KeyValueStore reopened(file);
     EXPECT_EQ(reopened.GetInt("HANGMAN.tokens", 0), 5);
+}
+
+// ---- Transactions -----------------------------------------------------------------------------
+
+TEST(KeyValueStore, ATransactionsWritesCommitTogetherAndInnerScopesJoinTheOuterOne) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    ASSERT_TRUE(WriteAndDie(file, [](KeyValueStore& store) {
+        store.SetInt("before", 1);
+        {
+            KeyValueStore::Transaction done(&store);
+            store.SetInt("done.a", 1);
+            {
+                KeyValueStore::Transaction inner(&store);
+                store.SetString("done.b", "b");
+            }
+            store.SetInt("done.c", 3);
+        }
+        KeyValueStore::Transaction step(&store);
+        store.SetInt("step.a", 1);
+        {
+            KeyValueStore::Transaction inner(&store);
+            store.SetString("step.b", "b");
+        } // an inner scope's end commits nothing
+        if (store.GetInt("step.a", 0) != 1 || store.GetString("step.b", "") != "b")
+            _exit(3);   // the step's own writes must read back inside it
+        raise(SIGKILL); // inside the step
+    })) << "the step did not read its own writes back";
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("before", 0), 1);
+    EXPECT_EQ(store.GetInt("done.a", 0), 1);
+    EXPECT_EQ(store.GetString("done.b", ""), "b");
+    EXPECT_EQ(store.GetInt("done.c", 0), 3);
+    EXPECT_EQ(store.GetInt("step.a", 0), 0);
+    EXPECT_EQ(store.GetString("step.b", "none"), "none");
+    KeyValueStore::Transaction nothing(nullptr); // no store: nothing to do, nothing to fail
+}
+
+// ---- Files that cannot be used as they are ------------------------------------------------------
+
+// What a store opened on a troubled file logs, and whether it reads the saved values and keeps writes.
+struct Opened {
+    std::vector<std::string> log;
+    int saved = -1;
+    bool writable = false;
+};
+
+Opened OpenAndRead(const std::filesystem::path& file) {
+    Opened opened;
+    engine::SetLogSink([&](std::string_view line) { opened.log.emplace_back(line); });
+    {
+        KeyValueStore store(file);
+        opened.saved = store.GetInt("HANGMAN.tokens", -1);
+        opened.writable = store.IsWritable();
+        store.SetInt("HANGMAN.tokens", 999);
+    }
+    engine::SetLogSink({});
+    return opened;
+}
+
+int AsideFiles(const std::filesystem::path& dir) {
+    int count = 0;
+    for (auto& entry : std::filesystem::directory_iterator(dir))
+        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+    return count;
+}
+
+void SaveTokens(const std::filesystem::path& file, int tokens) {
+    KeyValueStore store(file);
+    store.SetInt("HANGMAN.tokens", tokens);
+}
+
+TEST(KeyValueStore, APathThatIsNoFileIsMovedAside) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    std::filesystem::create_directories(file / "inside");
+    Opened opened = OpenAndRead(file);
+    ASSERT_EQ(opened.log.size(), 1u);
+    EXPECT_NE(opened.log[0].find("moved aside"), std::string::npos) << opened.log[0];
+    EXPECT_TRUE(opened.writable);
+    EXPECT_EQ(AsideFiles(dir.Path()), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST(KeyValueStore, AStoreInUseElsewhereIsLeftAloneAndReadsAsDefaults) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    SaveTokens(file, 40);
+    // Another program holds the file exclusively for longer than the store waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Opened opened = OpenAndRead(file);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_EQ(opened.log.size(), 1u);
+    EXPECT_NE(opened.log[0].find("in use"), std::string::npos) << opened.log[0];
+    EXPECT_EQ(opened.saved, -1);
+    EXPECT_FALSE(opened.writable);
+    EXPECT_EQ(AsideFiles(dir.Path()), 0);
+    EXPECT_EQ(OpenAndRead(file).saved, 40) << "a later start finds the store whole";
+}
+
+// Runs `check` in a child process that `cannotWrite` has made unable to write, and expects it true.
+void InChildThatCannotWrite(const std::function<void()>& cannotWrite, const std::function<bool()>& check) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        cannotWrite();
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's output above";
+}
+
+// A store that can only be read still gives the saved game back, with one line saying that
+// progress is not being kept.
+bool ReadsButDoesNotWrite(const std::filesystem::path& file) {
+    Opened opened = OpenAndRead(file);
+    bool said = opened.log.size() == 1 && opened.log[0].find("not being saved") != std::string::npos;
+    for (const std::string& line : opened.log)
+        std::fprintf(stderr, "log: %s\n", line.c_str());
+    std::fprintf(stderr, "saved %d, writable %d\n", opened.saved, opened.writable);
+    return said && opened.saved == 40 && !opened.writable && OpenAndRead(file).saved == 40;
+}
+
+TEST(KeyValueStore, AReadOnlyStoreIsReadAndNeverMovedAside) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    SaveTokens(file, 40);
+    InChildThatCannotWrite(
+        [&] {
+            // The folder and the file become read-only; root ignores that, so the child becomes nobody.
+            chmod(file.c_str(), 0444);
+            chmod(dir.Path().c_str(), 0555);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+        },
+        [&] { return ReadsButDoesNotWrite(file); });
+    chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(AsideFiles(dir.Path()), 0);
+    EXPECT_EQ(OpenAndRead(file).saved, 40);
+}
+
+TEST(KeyValueStore, AStoreOnAFullDiskIsReadAndNeverMovedAside) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    SaveTokens(file, 40);
+    InChildThatCannotWrite(
+        [] {
+            // No file may grow: neither the WAL index nor the log can be made.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        },
+        [&] { return ReadsButDoesNotWrite(file); });
+    EXPECT_EQ(AsideFiles(dir.Path()), 0);
+    EXPECT_EQ(OpenAndRead(file).saved, 40);
 }
 
 } // namespace

@@ -2,16 +2,15 @@
 
 #include "engine/Log.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <sqlite3.h>
 
 namespace engine {
 
 namespace {
 
-sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+sqlite3_stmt* PrepareStatement(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
         return nullptr;
@@ -27,6 +26,39 @@ void Finish(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
+// How long a store that another program is using is waited for, at start-up and at each write.
+constexpr int busyTimeoutMs = 2000;
+
+// What a failed open says about the file: only a damaged one may be moved aside.
+int Primary(int result) {
+    return result & 0xff;
+}
+
+bool IsDamage(int result) {
+    return Primary(result) == SQLITE_NOTADB || Primary(result) == SQLITE_CORRUPT;
+}
+
+bool IsBusy(int result) {
+    return Primary(result) == SQLITE_BUSY || Primary(result) == SQLITE_LOCKED;
+}
+
+// A path as an SQLite URI, every byte but the unreserved ones and '/' escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
 } // namespace
 
 // ---- Opening ----------------------------------------------------------------------------------
@@ -34,44 +66,95 @@ void Finish(sqlite3_stmt* statement) {
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file)) {
     std::error_code ignored;
     std::filesystem::create_directories(this->file.parent_path(), ignored);
-    if (Open())
+    if (std::filesystem::exists(this->file, ignored) &&
+        !std::filesystem::is_regular_file(this->file, ignored))
+        MoveAside();
+    switch (Open()) {
+    case Opened::ok:
+        if (!IsWritable())
+            Log("Store: " + this->file.string() + " is read-only; progress is not being saved");
         return;
-    Close();
-    MoveAside();
-    if (!Open()) {
+    case Opened::damaged:
         Close();
-        Log("Store: cannot open " + this->file.string() + "; settings will not be kept");
+        MoveAside();
+        if (Open() == Opened::ok)
+            return;
+        break;
+    case Opened::busy:
+        Close();
+        Log("Store: " + this->file.string() +
+            " is in use by another program; it is left alone and nothing "
+            "is saved until the next start");
+        return;
+    case Opened::unwritable:
+        Close();
+        if (OpenForReading()) {
+            Log("Store: " + this->file.string() + " cannot be written; progress is not being saved");
+            return;
+        }
+        break;
     }
+    Close();
+    Log("Store: cannot open " + this->file.string() + "; settings will not be kept");
 }
 
-KeyValueStore::~KeyValueStore() { Close(); }
+KeyValueStore::~KeyValueStore() {
+    Close();
+}
 
-bool KeyValueStore::Open() {
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(db, 2000);
-    // WAL with NORMAL sync: each write is committed to the log before the call returns, so a
-    // killed process keeps it; only a power cut could lose the last commits.
-    const char* schema = "PRAGMA journal_mode=WAL;"
-                         "PRAGMA synchronous=NORMAL;"
-                         "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                         "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
-    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
+KeyValueStore::Opened KeyValueStore::Open() {
+    int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        // WAL with NORMAL sync: each commit reaches the log before the call returns, so a killed
+        // process keeps it; only a power cut could lose the last commits.
+        const char* schema = "PRAGMA journal_mode=WAL;"
+                             "PRAGMA synchronous=NORMAL;"
+                             "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+        result = sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK)
+        return IsDamage(result) ? Opened::damaged : IsBusy(result) ? Opened::busy : Opened::unwritable;
     // A file that opens but is damaged inside shows it here rather than at a later read.
-    sqlite3_stmt* check = Prepare(db, "PRAGMA quick_check");
-    bool healthy = check && sqlite3_step(check) == SQLITE_ROW &&
+    sqlite3_stmt* check = PrepareStatement(db, "PRAGMA quick_check");
+    result = check ? sqlite3_step(check) : sqlite3_errcode(db);
+    bool healthy = result == SQLITE_ROW &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!healthy)
-        return false;
-    getInt = Prepare(db, "SELECT value FROM ints WHERE key = ?1");
-    setInt = Prepare(db, "INSERT INTO ints(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    getString = Prepare(db, "SELECT value FROM strings WHERE key = ?1");
-    setString = Prepare(db, "INSERT INTO strings(key, value) VALUES(?1, ?2) "
-                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    return getInt && setInt && getString && setString;
+        return IsBusy(result) ? Opened::busy : Opened::damaged;
+    // A file the process may only read opens all the same; its writes would fail one by one.
+    if (!Prepare(sqlite3_db_readonly(db, "main") == 0))
+        return Opened::damaged;
+    return Opened::ok;
+}
+
+// A saved game on a disk that cannot take a write still resumes. Without a way to make its WAL
+// index (a read-only or full disk), the file is read as it stands.
+bool KeyValueStore::OpenForReading() {
+    for (std::string name : {file.string(), FileUri(file) + "?immutable=1"}) {
+        int flags = SQLITE_OPEN_READONLY | (name.starts_with("file:") ? SQLITE_OPEN_URI : 0);
+        if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, busyTimeoutMs);
+            if (Prepare(false))
+                return true;
+        }
+        Close();
+    }
+    return false;
+}
+
+bool KeyValueStore::Prepare(bool writable) {
+    getInt = PrepareStatement(db, "SELECT value FROM ints WHERE key = ?1");
+    getString = PrepareStatement(db, "SELECT value FROM strings WHERE key = ?1");
+    if (writable) {
+        setInt = PrepareStatement(db, "INSERT INTO ints(key, value) VALUES(?1, ?2) "
+                                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        setString = PrepareStatement(db, "INSERT INTO strings(key, value) VALUES(?1, ?2) "
+                                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    }
+    return getInt && getString && (!writable || (setInt && setString));
 }
 
 void KeyValueStore::Close() {
@@ -84,9 +167,9 @@ void KeyValueStore::Close() {
 }
 
 void KeyValueStore::MoveAside() {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path aside = file;
     aside += ".unreadable-" + std::to_string(stamp);
     std::error_code error;
@@ -136,8 +219,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
         return;
     BindText(setInt, 1, key);
     sqlite3_bind_int(setInt, 2, value);
-    if (sqlite3_step(setInt) != SQLITE_DONE)
-        Log("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db));
+    Wrote(key, sqlite3_step(setInt));
     Finish(setInt);
 }
 
@@ -159,9 +241,53 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
         return;
     BindText(setString, 1, key);
     BindText(setString, 2, value);
-    if (sqlite3_step(setString) != SQLITE_DONE)
-        Log("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db));
+    Wrote(key, sqlite3_step(setString));
     Finish(setString);
+}
+
+void KeyValueStore::Wrote(std::string_view key, int result) {
+    if (result != SQLITE_DONE) {
+        Log("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db));
+        return;
+    }
+    if (afterWrite)
+        afterWrite();
+}
+
+// ---- Transactions -----------------------------------------------------------------------------
+
+KeyValueStore::Transaction::Transaction(KeyValueStore* store) : store(store) {
+    if (store)
+        store->Begin();
+}
+
+KeyValueStore::Transaction::~Transaction() {
+    if (store)
+        store->End();
+}
+
+void KeyValueStore::Begin() {
+    if (transactionDepth++ > 0 || !IsWritable())
+        return;
+    // IMMEDIATE takes the write lock now, so a busy store shows here rather than halfway through.
+    char* error = nullptr;
+    inTransaction = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK;
+    if (!inTransaction)
+        Log(std::string("Store: cannot begin a transaction; its writes go one by one: ") +
+            (error ? error : ""));
+    sqlite3_free(error);
+}
+
+void KeyValueStore::End() {
+    if (--transactionDepth > 0 || !inTransaction)
+        return;
+    inTransaction = false;
+    char* error = nullptr;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
+        Log(std::string("Store: cannot commit; the step is not saved: ") + (error ? error : ""));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_free(error);
 }
 
 } // namespace engine

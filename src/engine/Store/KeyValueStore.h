@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,15 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent key-value store: ints and strings kept apart, every read names its default, every
-// write is its own committed transaction, so a killed process loses nothing already written.
-// Main thread only.
+// The persistent key-value store: ints and strings kept apart, every read names its default. A
+// write outside a transaction is committed on its own; the writes inside one are committed together
+// when it ends, so a killed process keeps either all of them or none. Main thread only.
 class KeyValueStore {
 public:
-    // Opens or creates the store at `file`. A file that is not a readable store is moved aside
-    // (never deleted) and a fresh store starts in its place.
+    // Opens or creates the store at `file`. Only a damaged file (not a database, corrupt inside, or
+    // not a regular file) is moved aside, never deleted, and a fresh store starts in its place. A
+    // store in use elsewhere is left alone and the game runs on defaults; one that cannot be written
+    // (a read-only or full disk) is opened for reading only.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -26,7 +29,25 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     void SetString(std::string_view key, std::string_view value);
 
+    // A scope whose writes commit together when it ends; a scope opened inside another joins the
+    // outer one and commits with it. Reads inside see the scope's own writes. A null store makes it
+    // do nothing.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore* store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        KeyValueStore* store;
+    };
+
     const std::filesystem::path& File() const { return file; }
+    // False when writes are dropped: the store could only be read, or not opened at all.
+    bool IsWritable() const { return setInt != nullptr; }
+    // For tests: called after every write that reached the store, inside a transaction or not.
+    void SetAfterWriteHook(std::function<void()> hook) { afterWrite = std::move(hook); }
 
     // Where the game keeps its store: $ZOBRINEL_DATA_DIR, else $XDG_DATA_HOME/zobrinel, else
     // ~/.local/share/zobrinel.
@@ -34,9 +55,15 @@ public:
     static constexpr const char* fileName = "prefs.sqlite3";
 
 private:
-    bool Open();
+    enum class Opened { ok, damaged, busy, unwritable };
+    Opened Open();
+    bool OpenForReading();
+    bool Prepare(bool writable);
     void Close();
     void MoveAside();
+    void Wrote(std::string_view key, int result);
+    void Begin();
+    void End();
 
     std::filesystem::path file;
     sqlite3* db = nullptr;
@@ -44,6 +71,9 @@ private:
     sqlite3_stmt* setInt = nullptr;
     sqlite3_stmt* getString = nullptr;
     sqlite3_stmt* setString = nullptr;
+    int transactionDepth = 0;
+    bool inTransaction = false;
+    std::function<void()> afterWrite;
 };
 
 } // namespace engine
