@@ -1,4 +1,5 @@
 #include "engine/Core/Engine.h"
+#include "engine/Store/DataFolderLock.h"
 #include "engine/Store/KeyValueStore.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/PlayerPrefsUtils.h"
@@ -20,6 +21,16 @@ std::filesystem::path AssetsFolder() {
 } // namespace
 
 int main(int, char**) {
+    // A second game on the same folder would mix its writes with ours: it leaves before it has a
+    // window or has touched the store.
+    const std::filesystem::path dataFolder = engine::KeyValueStore::DefaultDataDirectory();
+    engine::DataFolderLock lock(dataFolder);
+    if (!lock.Acquired()) {
+        std::fprintf(stderr, "Zobrinel is already running on %s; only one game can use a data folder.\n",
+                     dataFolder.c_str());
+        return 1;
+    }
+
     // SDL outlives the engine, whose fonts and sound close through it.
     sdl::System system;
     if (!system.Ok())
@@ -30,8 +41,8 @@ int main(int, char**) {
     if (!window.IsOpen())
         return 1;
 
-    // Everything the game keeps between runs; each write is committed at once.
-    engine::KeyValueStore store(engine::KeyValueStore::DefaultDataDirectory() / engine::KeyValueStore::fileName);
+    // Everything the game keeps between runs; each step of the game is committed as it ends.
+    engine::KeyValueStore store(dataFolder / engine::KeyValueStore::fileName);
     PlayerPrefsUtils::SetStore(&store);
 
     try {
