@@ -1,8 +1,10 @@
 #include "sdl/WindowSettings.h"
 
 #include "engine/Core/Settings.h"
+#include "engine/Log.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -37,14 +39,20 @@ WindowSize WindowSizeFrom(const engine::Settings& settings) {
 }
 
 float SafeAreaWidthFrom(const engine::Settings& settings) {
-    if (const char* value = std::getenv("ZOBRINEL_SAFE_AREA_WIDTH"); value && *value)
-        return std::strtof(value, nullptr);
+    if (const char* value = std::getenv("ZOBRINEL_SAFE_AREA_WIDTH"); value && *value) {
+        float width = std::strtof(value, nullptr);
+        if (std::isfinite(width))
+            return width;
+        engine::Log(std::string("ZOBRINEL_SAFE_AREA_WIDTH=") + value +
+                    " is not a width; the whole window is used");
+        return 0;
+    }
     return static_cast<float>(settings.GetInt("safeAreaWidth", 0));
 }
 
 engine::SafeArea SafeAreaFor(int screenWidth, int screenHeight, float width) {
     float screen = static_cast<float>(screenWidth);
-    if (width <= 0 || width >= screen)
+    if (!std::isfinite(width) || width <= 0 || width >= screen)
         return {0, 0, screen, static_cast<float>(screenHeight)};
     return {(screen - width) / 2, 0, width, static_cast<float>(screenHeight)};
 }

@@ -1,9 +1,11 @@
 #include "sdl/WindowSettings.h"
 
 #include "engine/Core/Settings.h"
+#include "engine/Log.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -45,6 +47,21 @@ TEST(WindowSettings, TheEnvironmentOverridesTheSettingWhichOverridesTheDefault) 
     EXPECT_EQ(sdl::SafeAreaWidthFrom(set), 1700);
     unsetenv("ZOBRINEL_WINDOW");
     unsetenv("ZOBRINEL_SAFE_AREA_WIDTH");
+}
+
+TEST(WindowSettings, ASafeAreaWidthThatIsNoNumberLeavesTheWholeWindowWithALogLine) {
+    engine::Settings none;
+    for (const char* value : {"nan", "inf", "-inf", "NaN(1)"}) {
+        setenv("ZOBRINEL_SAFE_AREA_WIDTH", value, 1);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(sdl::SafeAreaWidthFrom(none), 0) << value;
+        engine::SetLogSink({});
+        ASSERT_EQ(lines.size(), 1u) << value;
+        EXPECT_NE(lines[0].find(value), std::string::npos) << lines[0];
+    }
+    unsetenv("ZOBRINEL_SAFE_AREA_WIDTH");
+    EXPECT_EQ(sdl::SafeAreaFor(1280, 720, std::numeric_limits<float>::quiet_NaN()).width, 1280);
 }
 
 TEST(WindowSettings, TheSafeAreaIsTheWholeWindowUnlessNarrowedToACentredBand) {

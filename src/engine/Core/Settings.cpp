@@ -4,16 +4,29 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log("Settings: missing " + file.string() + "; using defaults");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Log("Settings: " + file.string() +
+            (std::filesystem::exists(file, error) ? " is not a file" : " is missing") + "; using defaults");
         return {};
     }
-    nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
+    // Read whole first: a read that fails half-way must not reach the parser as an exception.
+    std::string text;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw std::ios_base::failure("read error");
+    } catch (const std::exception&) {
+        Log("Settings: cannot read " + file.string() + "; using defaults");
+        return {};
+    }
+    nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
     if (!values.is_object()) {
         Log("Settings: " + file.string() + " is not a JSON object; using defaults");
         return {};
