@@ -1,11 +1,13 @@
 #include "game/PlayerPrefsUtils.h"
 
+#include "engine/Log.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Text/Unicode.h"
 #include "game/Model/Constants.h"
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 namespace {
 
@@ -68,6 +70,28 @@ void WriteFlag(PlayerPrefsKey key, bool value) {
 int AddWithinLimits(int value, int count) {
     long long sum = static_cast<long long>(value) + count;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+// A number edited elsewhere, or left by an older version, may lie outside what the game ever writes:
+// it reads as `value`, with a log line naming it. The line is not repeated while the same stored
+// value keeps being read.
+int Checked(PlayerPrefsKey key, int stored, int value) {
+    static std::map<PlayerPrefsKey, int> reported; // per key, the stored value last logged
+    if (value == stored) {
+        reported.erase(key);
+        return value;
+    }
+    auto [at, isNew] = reported.try_emplace(key, stored);
+    if (isNew || at->second != stored)
+        engine::Log("Saved " + std::string(EnumName(key)) + " " + std::to_string(stored) +
+                    " is out of range; read as " + std::to_string(value));
+    at->second = stored;
+    return value;
+}
+
+int ReadWithin(PlayerPrefsKey key, int defaultValue, int low, int high) {
+    int stored = ReadInt(Key(key), defaultValue);
+    return Checked(key, stored, std::clamp(stored, low, high));
 }
 
 void Increment(PlayerPrefsKey key) {
@@ -146,6 +170,10 @@ engine::KeyValueStore* PlayerPrefsUtils::GetStore() {
     return store;
 }
 
+PlayerPrefsUtils::Step PlayerPrefsUtils::SaveTogether() {
+    return Step(store);
+}
+
 // ---- Settings ---------------------------------------------------------------------------------
 
 void PlayerPrefsUtils::SetLanguage(Language language) {
@@ -176,8 +204,11 @@ void PlayerPrefsUtils::SetErrorsLimit(int value) {
     WriteInt(Key(PlayerPrefsKey::errorsLimit), value);
 }
 
+// Only 4 and 5 are limits the game offers; anything else reads as the default.
 int PlayerPrefsUtils::GetErrorsLimit() {
-    return ReadInt(Key(PlayerPrefsKey::errorsLimit), Constants::defaultErrorsLimit);
+    int stored = ReadInt(Key(PlayerPrefsKey::errorsLimit), Constants::defaultErrorsLimit);
+    bool offered = stored == 4 || stored == 5;
+    return Checked(PlayerPrefsKey::errorsLimit, stored, offered ? stored : Constants::defaultErrorsLimit);
 }
 
 // ---- Tokens -----------------------------------------------------------------------------------
@@ -315,13 +346,13 @@ void PlayerPrefsUtils::SetPointsCount(int count) {
     WriteInt(Key(PlayerPrefsKey::pointsCount), count);
 }
 int PlayerPrefsUtils::GetPointsCount() {
-    return ReadInt(Key(PlayerPrefsKey::pointsCount), 0);
+    return ReadWithin(PlayerPrefsKey::pointsCount, 0, 0, Constants::guessesNeededForTheWin);
 }
 void PlayerPrefsUtils::SetErrorsCount(int count) {
     WriteInt(Key(PlayerPrefsKey::errorsCount), count);
 }
 int PlayerPrefsUtils::GetErrorsCount() {
-    return ReadInt(Key(PlayerPrefsKey::errorsCount), 0);
+    return ReadWithin(PlayerPrefsKey::errorsCount, 0, 0, GetErrorsLimit());
 }
 
 void PlayerPrefsUtils::SetExtraLetterIsUsedForThisTerm(bool used) {

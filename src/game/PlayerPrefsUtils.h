@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Store/KeyValueStore.h"
 #include "game/Model/AchievementType.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/Keyboard.h"
@@ -12,10 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class KeyValueStore;
-}
 
 // The names of the saved values; only the names reach the store, never the numbers.
 enum class PlayerPrefsKey {
@@ -82,6 +79,8 @@ template <> struct EnumNames<PlayerPrefsKey> {
 
 // Everything kept between runs. Nothing is cached here: every read goes to the store and every change
 // is written in the same call, so the store's content is the state. Main thread only.
+// Numbers that the game keeps in a range (the errors limit, the saved points and errors) read within
+// it whatever the store holds.
 struct PlayerPrefsUtils {
     static inline const std::string keyPrefix = "HANGMAN.";
     static constexpr int numberOfLatestTermsToTrack = 100;
@@ -91,6 +90,10 @@ struct PlayerPrefsUtils {
     // Unbound, reads give their defaults and writes are dropped.
     static void SetStore(engine::KeyValueStore* store);
     static engine::KeyValueStore* GetStore();
+    // One step of the game: the values it writes while this scope lives commit together when the
+    // outermost such scope ends, so a restart finds the state as of the last completed step.
+    using Step = engine::KeyValueStore::Transaction;
+    [[nodiscard]] static Step SaveTogether();
 
     // Settings
     static void SetLanguage(Language language);

@@ -5,6 +5,8 @@
 #include "game/Utils.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,15 +95,19 @@ TEST(StartUp, AGuessedOrInconsistentSavedTermGivesANewTermWithThePointsKept) {
         std::u16string found;
         bool keysDisagree;
         const char* line;
+        std::u16string text = u"Piece of cake";
     } cases[] = {
         {"guessed", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false,
          "Term from interrupted game was guessed. Making new one."},
         {"keys disagree", u"PE", true, "Keyboard not matching with term state. Making new one."},
+        // A Cyrillic term left beside the Latin keyboard could never be finished.
+        {"letters without keys", u"", false, "Keyboard not matching with term state. Making new one.",
+         u"Ко рано рани"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::GameHarness h;
-        Term term(TermCategory::proverb, u"Piece of cake", u"");
+        Term term(TermCategory::proverb, c.text, u"");
         SaveGameInProgress(term, c.found, 4, 1);
         if (c.keysDisagree) {
             Keyboard keys(Language::english);
@@ -118,6 +124,70 @@ TEST(StartUp, AGuessedOrInconsistentSavedTermGivesANewTermWithThePointsKept) {
         EXPECT_EQ(game.categoriesUsedInGame.size(), 3u);
         EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 6);
         EXPECT_EQ(game.errorsCount, 0);
+    }
+}
+
+// A store edited by hand or left by an older version: every saved number is read within its range,
+// the game reaches its first frame with rows a player can read, and the log names what was off.
+TEST(StartUp, SavedNumbersOutOfTheirRangesAreReadWithinThem) {
+    struct Case {
+        const char* name;
+        int storedLimit, storedPoints, storedErrors;
+        int limit, points, errors; // as the game then stands
+        bool resumed;              // the saved term, or a new game
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"errors at the int limit", 4, 3, INT_MAX, 4, 0, 0, false, {"Saved errorsCount 2147483647"}},
+        {"errors past the limit", 4, 3, 9, 4, 0, 0, false, {"Saved errorsCount 9"}},
+        {"errors at the limit", 4, 3, 4, 4, 0, 0, false, {"was already lost"}},
+        {"errors below zero", 4, 3, -5, 4, 3, 0, true, {"Saved errorsCount -5"}},
+        {"points at the int limit", 4, INT_MAX, 1, 4, 0, 0, false, {"Saved pointsCount 2147483647"}},
+        {"points at ten", 4, 10, 1, 4, 0, 0, false, {"was already won"}},
+        {"points below zero", 4, -3, 1, 4, 0, 1, true, {"Saved pointsCount -3"}},
+        {"the limit at the int minimum", INT_MIN, 3, 2, 4, 3, 2, true, {"Saved errorsLimit -2147483648"}},
+        {"the limit at zero", 0, 3, 2, 4, 3, 2, true, {"Saved errorsLimit 0"}},
+        {"the limit at seven, errors above four", 7, 3, 6, 4, 0, 0, false, {"Saved errorsLimit 7"}},
+        {"the limit at five", 5, 3, 4, 5, 3, 4, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameHarness h;
+        Term term(TermCategory::proverb, u"Piece of cake", u"Easy.");
+        SaveGameInProgress(term, u"PEC", c.storedPoints, c.storedErrors);
+        PlayerPrefsUtils::SetErrorsLimit(c.storedLimit);
+        GameVC& game = h.Launch();
+        h.Advance(2000);
+
+        ASSERT_NE(game.theTerm, nullptr);
+        EXPECT_EQ(game.theTerm->GetText() == u"PIECE OF CAKE", c.resumed);
+        EXPECT_EQ(PlayerPrefsUtils::GetErrorsLimit(), c.limit);
+        EXPECT_EQ(game.pointsCount, c.points);
+        EXPECT_EQ(game.errorsCount, c.errors);
+        EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), c.points);
+        EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), c.errors);
+        // One marker per life, the used ones marked; one win mark per point.
+        engine::GameObject* errors = game.GetErrorsGrid();
+        ASSERT_EQ(errors->ChildCount(), static_cast<size_t>(c.limit));
+        int used = 0;
+        for (size_t i = 0; i < errors->ChildCount(); ++i)
+            used += errors->Child(i)->FindChild("Used")->IsActiveSelf();
+        EXPECT_EQ(used, c.errors);
+        int won = 0;
+        for (int i = 1; i <= 10; ++i)
+            won +=
+                h.Get("BackgroundGO/Points/Grid/Point" + std::to_string(i)).FindChild("Win")->IsActiveSelf();
+        EXPECT_EQ(won, c.points);
+        // The texts that quote the limit quote the one in play.
+        std::u16string limit = engine::ToUtf16(std::to_string(c.limit));
+        std::u16string errorsText = Translations::Get(TranslationKey::errorsExplanationMessage);
+        EXPECT_NE(errorsText.find(u"make " + limit + u","), std::u16string::npos)
+            << engine::ToUtf8(errorsText);
+        for (const std::string& line : c.logged)
+            EXPECT_TRUE(std::any_of(h.Log().begin(), h.Log().end(), [&](const std::string& l) {
+                return l.find(line) != std::string::npos;
+            })) << line;
+        if (c.resumed)
+            EXPECT_TRUE(game.keyboardClicksAllowed);
     }
 }
 

@@ -3,12 +3,14 @@
 #include "engine/Log.h"
 #include "engine/Text/Unicode.h"
 #include "game/FBDatabaseManager.h"
+#include "game/Model/Constants.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
 #include "services/remote/RealtimeDatabase.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -81,12 +83,18 @@ void GameVC::Start() {
     if (isFirstLaunch)
         return;
     if (!PlayerPrefsUtils::IsGameInProgress()) {
-        ResetEntireGame();
-        SetNewTerm();
+        StartNewGame();
         return;
     }
 
     pointsCount = PlayerPrefsUtils::GetPointsCount();
+    // Only an older version, killed inside the step of the tenth point, could leave a won game in
+    // progress: it is over.
+    if (pointsCount >= Constants::guessesNeededForTheWin) {
+        engine::Log("Game from interrupted run was already won. Starting a new one.");
+        StartNewGame();
+        return;
+    }
     categoriesUsedInGame = PlayerPrefsUtils::GetCategoriesUsedInThisGame();
     switchedTermIsUsedForThisGame = PlayerPrefsUtils::IsSwitchedTermIsUsedForThisGame();
     RefreshPointsUI();
@@ -100,14 +108,16 @@ void GameVC::Start() {
     }
     theTerm = saved;
     PlayerPrefsUtils::SetCurrentTermKeyboardLetters(*keyboard);
-    for (const KeyboardLetter& key : keyboard->GetLetters()) {
-        for (const TermLetter& cell : theTerm->GetLetters()) {
-            if (cell.GetValue() == key.GetValue() && cell.IsGuessed() != key.IsUsed()) {
-                engine::Log("Keyboard not matching with term state. Making new one.");
-                SetNewTerm();
-                return;
-            }
-        }
+    if (!KeysMatchCells(*keyboard, *theTerm)) {
+        engine::Log("Keyboard not matching with term state. Making new one.");
+        SetNewTerm();
+        return;
+    }
+    // Likewise a term lost by an older version killed inside its last miss.
+    if (PlayerPrefsUtils::GetErrorsCount() >= PlayerPrefsUtils::GetErrorsLimit()) {
+        engine::Log("Term from interrupted game was already lost. Starting a new game.");
+        StartNewGame();
+        return;
     }
     engine::Log(u"Term from interrupted game: " + theTerm->GetText() + u", " + theTerm->GetDetails());
 
@@ -117,6 +127,22 @@ void GameVC::Start() {
     RefreshErrorsUI();
     RefreshTermUI(true);
     RefreshKeyboardUI();
+}
+
+// A saved term resumes only with keys that agree with its cells: each key is used exactly when its
+// cells are revealed, and every letter cell has a key on this keyboard (a term of another language
+// could never be finished).
+bool GameVC::KeysMatchCells(const Keyboard& keys, const Term& term) {
+    for (const TermLetter& cell : term.GetLetters()) {
+        const std::u16string value = cell.GetValue();
+        if (Term::IsPlaceholderSign(value) || Term::IsSpecialTermSign(value))
+            continue;
+        auto key = std::find_if(keys.GetLetters().begin(), keys.GetLetters().end(),
+                                [&](const KeyboardLetter& k) { return k.GetValue() == value; });
+        if (key == keys.GetLetters().end() || key->IsUsed() != cell.IsGuessed())
+            return false;
+    }
+    return true;
 }
 
 void GameVC::Update() {

@@ -474,6 +474,7 @@ public:
     static std::unique_ptr<Keyboard> keyboard;
 
 private:
+    static bool KeysMatchCells(const Keyboard& keys, const Term& term);
     engine::GameObject* SceneObject(const char* name);
     const engine::GameObject* SceneTemplate(const char* name);
 

@@ -19,6 +19,5 @@ void GameVC::RefreshGameAfterLanguageChange(Language language) {
     RefreshMenuUI();
     RefreshHelpsUI();
     MenuPanelGO->SetActive(false);
-    ResetEntireGame();
-    SetNewTerm();
+    StartNewGame();
 }

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+#include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdsClient.h"
 
@@ -136,9 +137,7 @@ void GameVC::TriggerActionAfterRewarded() {
                                 : TranslationKey::rewardNotWatchedCompletelyMessage;
     ShowOKDialog(Translations::Get(TranslationKey::rewardErrorTitle),
                  u"\n\n\n" + Translations::Get(reason) + u"\n\n\n", [this] {
-                     if (rewardedAdType == RewardedAdType::repeatTheLevel) {
-                         ResetEntireGame();
-                         SetNewTerm();
-                     }
+                     if (rewardedAdType == RewardedAdType::repeatTheLevel)
+                         StartNewGame();
                  });
 }

@@ -254,8 +254,7 @@ void GameVC::ChangeErrorsLimit() {
     RefreshGameModeUI();
     RefreshRulesUIAfterErrorsLimitChange();
     MenuPanelGO->SetActive(false);
-    ResetEntireGame();
-    SetNewTerm();
+    StartNewGame();
 }
 
 // The game goes to the background as it stands and carries on when the player returns.

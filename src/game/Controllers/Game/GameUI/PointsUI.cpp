@@ -47,7 +47,7 @@ void GameVC::RefreshPointsUI() {
         SetWinIndicator(true, j);
     for (int j = pointsCount + 1; j <= Constants::guessesNeededForTheWin; ++j)
         SetWinIndicator(false, j);
-    if (errorsCount == PlayerPrefsUtils::GetErrorsLimit())
+    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit())
         SetLossIndicator(true, pointsCount + 1);
 }
 

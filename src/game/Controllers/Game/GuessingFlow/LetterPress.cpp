@@ -11,7 +11,7 @@ void GameVC::OnClickedLetter(KeyboardLetter& letter) {
         OpenLetterGate();
         return;
     }
-    if (errorsCount == PlayerPrefsUtils::GetErrorsLimit()) {
+    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
         engine::Log("Already game over");
         OpenLetterGate();
         return;
@@ -75,7 +75,7 @@ void GameVC::OnLetterMiss() {
     ++errorsInARow;
     RefreshErrorsUI();
     RefreshPointsUI();
-    if (errorsCount == PlayerPrefsUtils::GetErrorsLimit()) {
+    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
         OnGameOver();
         return;
     }

@@ -35,7 +35,7 @@ void GameVC::OnTermGuessed() {
     ++pointsCount;
     RefreshPointsUI();
     IncrementTokens(Constants::tokensEarnedForSingleTerm);
-    if (pointsCount == Constants::guessesNeededForTheWin) {
+    if (pointsCount >= Constants::guessesNeededForTheWin) {
         IncrementTokens(Constants::tokensEarnedForGameWin);
         OnEntireGameWin();
     } else {
