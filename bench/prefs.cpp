@@ -1,8 +1,11 @@
 #include "BenchStore.h"
 #include "game/PlayerPrefsUtils.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 // What the saved state costs on the real store: one key press, and the rebuild at start-up.
 namespace {
@@ -26,6 +29,35 @@ void KeyPress(benchmark::State& state) {
     }
 }
 BENCHMARK(KeyPress);
+
+// The writes of one miss (keys, cells, errors, points), each committed on its own (0) or all in one
+// step (1), as the game now saves them.
+void MissWrites(benchmark::State& state) {
+    BenchStore store;
+    Term term = LargeTerm();
+    Keyboard keyboard(Language::german);
+    const bool together = state.range(0) == 1;
+    int i = 0;
+    for (auto _ : state) {
+        std::optional<PlayerPrefsUtils::Step> step;
+        if (together)
+            step.emplace(PlayerPrefsUtils::GetStore());
+        keyboard.GetLetters()[static_cast<size_t>(i) % keyboard.GetLetters().size()].SetAsUsed();
+        PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(keyboard);
+        PlayerPrefsUtils::SaveCurrentTermGuessedLetters(term);
+        PlayerPrefsUtils::SetErrorsCount(i % 4);
+        PlayerPrefsUtils::SetPointsCount(i % 10);
+        ++i;
+    }
+}
+BENCHMARK(MissWrites)
+    ->ArgName("together")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 void GetCurrentTerm(benchmark::State& state) {
     BenchStore store;

@@ -1,14 +1,18 @@
 #include "engine/Text/Unicode.h"
+#include "game/DB/DB.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "support/Play.h"
 #include "support/TempDir.h"
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -213,12 +217,18 @@ TEST(ResumeAfterKill, EveryStepResumesAConsistentGame) {
 
 // ---- Inside the helps, the shop, the advertisement, the language change and the welcome panel --
 
-void OpenShopAndBuy(GameHarness& h, const std::string& help) {
+// Up to the question whether to buy `help`.
+bool OpenShopAndAsk(GameHarness& h, const std::string& help) {
     testsupport::WaitForGate(h);
     h.Tap("OptionsGridGO/ShopButtonGO");
     h.Advance(400);
     h.Tap("ShopPanelGO/Container/HelpsGrid/" + help + "/Button");
     h.Advance(300);
+    return h.Game().DialogPanelGO->IsActiveSelf();
+}
+
+void OpenShopAndBuy(GameHarness& h, const std::string& help) {
+    OpenShopAndAsk(h, help);
     h.Tap("DialogPanelGO/Container/Yes");
 }
 
@@ -349,5 +359,212 @@ TEST(ResumeAfterKill, EveryMomentInsidePanelsAndHelpsResumes) {
             return;
     }
 }
+
+// ---- Kills between the writes of one step --------------------------------------------------------
+
+// Every saved value of the store file, one line each, in key order.
+std::string DumpStore(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* all = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT 'i', key, value FROM ints UNION ALL SELECT 's', key, value FROM strings "
+                           "ORDER BY 1, 2",
+                           -1, &all, nullptr);
+        while (all && sqlite3_step(all) == SQLITE_ROW)
+            for (int column = 0; column < 3; ++column)
+                rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(all, column))) +
+                        (column < 2 ? " " : "\n");
+        sqlite3_finalize(all);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A game saved in progress at `points`, on a term one letter from done ("T" is left).
+void SaveGameAt(int points) {
+    Term term(TermCategory::proverb, u"Piece of cake", u"");
+    Keyboard keys(Language::english);
+    for (TermLetter& cell : term.GetLetters())
+        if (cell.HasValue() && cell.GetValue() != u"K")
+            cell.SetAsGuessed();
+    for (KeyboardLetter& key : keys.GetLetters())
+        if (std::u16string(u"PIECOFA").find(key.GetValue()) != std::u16string::npos)
+            key.SetAsUsed();
+    PlayerPrefsUtils::SaveCurrentTerm(term);
+    PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(keys);
+    PlayerPrefsUtils::SetPointsCount(points);
+    PlayerPrefsUtils::SaveCategoriesUsedInThisGame({TermCategory::proverb});
+    PlayerPrefsUtils::SetGameInProgressValue(true);
+}
+
+// One step of the game with several saved values: the way to the moment before it, then the step.
+struct MultiWriteStep {
+    const char* name;
+    bool firstLaunch;
+    std::function<void()> before;            // on the store, before the launch
+    std::function<bool(GameHarness&)> reach; // true when it reached the moment before the step
+    std::function<void(GameHarness&)> step;
+};
+
+void NoSavedGame() {}
+
+void Yes(GameHarness& h) {
+    h.Tap("DialogPanelGO/Container/Yes");
+}
+
+const std::vector<MultiWriteStep>& MultiWriteSteps() {
+    static const std::vector<MultiWriteStep> steps = {
+        {"a find", false, NoSavedGame, [](GameHarness& h) { return testsupport::WaitForGate(h); },
+         [](GameHarness& h) { Press(h, true); }},
+        {"a miss", false, NoSavedGame, [](GameHarness& h) { return testsupport::WaitForGate(h); },
+         [](GameHarness& h) { Press(h, false); }},
+        {"the last letter of a term", false, [] { SaveGameAt(4); },
+         [](GameHarness& h) { return testsupport::WaitForGate(h); }, [](GameHarness& h) { h.TapKey(u"K"); }},
+        {"the tenth point", false, [] { SaveGameAt(9); },
+         [](GameHarness& h) { return testsupport::WaitForGate(h); }, [](GameHarness& h) { h.TapKey(u"K"); }},
+        {"the last error", false, NoSavedGame,
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             while (h.Game().errorsCount < PlayerPrefsUtils::GetErrorsLimit() - 1)
+                 Press(h, false);
+             return testsupport::WaitForGate(h);
+         },
+         [](GameHarness& h) { Press(h, false); }},
+        {"the next term after a won one", false, [] { SaveGameAt(4); },
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             h.TapKey(u"K");
+             h.Advance(600);
+             h.Tap("TermDialogPanelGO/Container/OK");
+             h.Advance(900);
+             return h.Game().theTerm && h.Game().theTerm->IsGuessed();
+         },
+         [](GameHarness& h) { h.Advance(200); }},
+        {"a new game after a loss", false, NoSavedGame,
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             while (h.Game().errorsCount < PlayerPrefsUtils::GetErrorsLimit())
+                 Press(h, false);
+             h.Advance(300);
+             h.Tap("TermDialogPanelGO/Container/OK");
+             h.Advance(900);
+             return h.Game().theTerm != nullptr;
+         },
+         [](GameHarness& h) { h.Advance(200); }},
+        {"the switch-term help", false, NoSavedGame,
+         [](GameHarness& h) { return OpenShopAndAsk(h, "SWITCHTERM"); }, Yes},
+        {"the extra letter", false, NoSavedGame,
+         [](GameHarness& h) { return OpenShopAndAsk(h, "EXTRALETTER"); }, Yes},
+        {"the extra life", false, NoSavedGame,
+         [](GameHarness& h) {
+             Press(h, false);
+             return OpenShopAndAsk(h, "EXTRALIFE");
+         },
+         Yes},
+        {"a language change", false, NoSavedGame,
+         [](GameHarness& h) {
+             OpenLanguagesAndPick(h, "german");
+             return h.Game().LanguagePanelGO->IsActiveSelf();
+         },
+         [](GameHarness& h) { h.Tap("LanguagePanelGO/Container/OKButton"); }},
+        {"the errors-limit change", false, NoSavedGame,
+         [](GameHarness& h) {
+             testsupport::WaitForGate(h);
+             h.Tap("OptionsGridGO/MenuButtonGO");
+             h.Advance(400);
+             h.Tap("MenuPanelGO/Container/Grid/ModeButton");
+             h.Advance(300);
+             return h.Game().DialogPanelGO->IsActiveSelf();
+         },
+         Yes},
+        {"the welcome panel's Start", true, NoSavedGame,
+         [](GameHarness& h) {
+             h.Advance(2000);
+             h.Tap("WelcomePanelGO/Grid/serbian");
+             return h.Game().WelcomePanelGO->IsActiveSelf();
+         },
+         [](GameHarness& h) { h.Tap("WelcomePanelGO/StartButton"); }},
+    };
+    return steps;
+}
+
+enum ChildEnd { reachedNothing = 4, stepDone = 5 };
+
+// Plays up to the step in a child process, writes the store down, then dies after the `killAfter`th
+// write of the step. Returns how the child ended: killed, or one of ChildEnd.
+std::optional<int> KillInsideStep(const MultiWriteStep& step, const std::filesystem::path& store,
+                                  const std::filesystem::path& before, int killAfter) {
+    pid_t child = fork();
+    if (child == 0) {
+        {
+            TermsDB::SeedRandomGenerator(7);
+            GameHarness h;
+            h.UseStoreAt(store);
+            if (!step.firstLaunch) {
+                PlayerPrefsUtils::IncrementTermsPlayedCount();
+                PlayerPrefsUtils::IncrementTokensCount(300);
+            }
+            step.before();
+            h.Launch();
+            if (!step.reach(h))
+                _exit(reachedNothing);
+            std::ofstream(before) << DumpStore(store);
+            int writes = 0;
+            h.Store().SetAfterWriteHook([&] {
+                if (++writes == killAfter)
+                    raise(SIGKILL); // between two writes of the step
+            });
+            step.step(h);
+        }
+        _exit(stepDone);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return std::nullopt;
+    return WIFSIGNALED(status) ? 0 : WEXITSTATUS(status);
+}
+
+class KillInsideAStep : public ::testing::TestWithParam<size_t> {};
+
+// A kill after any write of a step finds the store exactly as the step found it: the last completed
+// step, which a restart resumes.
+TEST_P(KillInsideAStep, LeavesTheStoreAsTheLastCompletedStepLeftIt) {
+    const MultiWriteStep& step = MultiWriteSteps()[GetParam()];
+    SCOPED_TRACE(step.name);
+    testsupport::TempDir folder;
+    int killAfter = 1;
+    for (;; ++killAfter) {
+        auto store = folder.Path() / ("store-" + std::to_string(killAfter) + ".sqlite3");
+        auto before = folder.Path() / ("before-" + std::to_string(killAfter));
+        std::optional<int> end = KillInsideStep(step, store, before, killAfter);
+        ASSERT_TRUE(end) << "the child did not run";
+        ASSERT_NE(*end, reachedNothing) << "the moment before the step was never reached";
+        if (*end == stepDone)
+            break;
+        ASSERT_EQ(*end, 0) << "the child failed before the kill";
+        ASSERT_EQ(DumpStore(store), ReadFile(before)) << "killed after write " << killAfter;
+        GameHarness h;
+        h.UseStoreAt(store);
+        ASSERT_NE(h.Launch().theTerm == nullptr, !step.firstLaunch) << "killed after write " << killAfter;
+    }
+    EXPECT_GE(killAfter - 1, 2) << "a step of several writes";
+}
+
+INSTANTIATE_TEST_SUITE_P(ResumeAfterKill, KillInsideAStep,
+                         ::testing::Range<size_t>(0, MultiWriteSteps().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (char c : std::string(MultiWriteSteps()[info.param].name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 } // namespace

@@ -75,6 +75,7 @@ void GameVC::Awake() {
 }
 
 void GameVC::Start() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     InitAds();
     InitFirebase();
     isFirstLaunch = PlayerPrefsUtils::GetTermsPlayedCount() == 0;

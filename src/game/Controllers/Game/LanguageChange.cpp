@@ -3,7 +3,10 @@
 
 #include <memory>
 
+// The language and the new game in it are saved as one step: a restart never finds a term of one
+// language with the keys of another.
 void GameVC::ChangeLanguage(Language language) {
+    auto step = PlayerPrefsUtils::SaveTogether();
     PlayerPrefsUtils::SetLanguage(language);
     RefreshGameAfterLanguageChange(language);
 }

@@ -5,7 +5,9 @@
 
 // ---- A new term -------------------------------------------------------------------------------
 
+// The term, its keys, the categories and the cleared term state are saved as one step.
 void GameVC::SetNewTerm() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     if (!isStoreGameButtonSet)
         SetStoreGameButtonUI();
@@ -41,6 +43,7 @@ void GameVC::ResetSingleGame() {
 }
 
 void GameVC::ResetEntireGame() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     categoriesUsedInGame.clear();
     PlayerPrefsUtils::SaveCategoriesUsedInThisGame(categoriesUsedInGame);
     switchedTermIsUsedForThisGame = false;
@@ -53,6 +56,7 @@ void GameVC::ResetEntireGame() {
 }
 
 void GameVC::StartNewGame() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     ResetEntireGame();
     SetNewTerm();
 }

@@ -87,7 +87,9 @@ void GameVC::ShowTokenHelpConfirmDialog(TokenHelp type) {
         [this, type] { UseTokenHelp(type); }, nullptr, false);
 }
 
+// The charge and what it buys (a flag, a new term) are saved as one step.
 void GameVC::UseTokenHelp(TokenHelp type) {
+    auto step = PlayerPrefsUtils::SaveTogether();
     Utils::PlayButtonSound();
     if (type == TokenHelp::rewardedAd) {
         DecrementTokens(type);

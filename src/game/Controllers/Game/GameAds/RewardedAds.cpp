@@ -112,6 +112,7 @@ void GameVC::ShowRewardedAd(RewardedAdType type) {
 }
 
 void GameVC::TriggerActionAfterRewarded() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     if (wonReward.exchange(false)) {
         if (wonRewardShowing == rewardedAdShowing) {
             switch (rewardedAdType) {

@@ -250,6 +250,7 @@ void GameVC::AskToChangeErrorsLimit() {
 // The game in progress is dropped at once, without the term transition; the rules quote the limit,
 // so they are produced again.
 void GameVC::ChangeErrorsLimit() {
+    auto step = PlayerPrefsUtils::SaveTogether();
     PlayerPrefsUtils::SetErrorsLimit(PlayerPrefsUtils::GetErrorsLimit() == 4 ? 5 : 4);
     RefreshGameModeUI();
     RefreshRulesUIAfterErrorsLimitChange();

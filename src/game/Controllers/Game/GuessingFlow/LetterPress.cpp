@@ -5,7 +5,10 @@
 
 // ---- One press --------------------------------------------------------------------------------
 
+// A press and all that follows from it in the same call (a won or lost term, its points, tokens and
+// achievements) are saved as one step.
 void GameVC::OnClickedLetter(KeyboardLetter& letter) {
+    auto step = PlayerPrefsUtils::SaveTogether();
     if (letter.IsUsed()) {
         engine::Log("Already used");
         OpenLetterGate();
