@@ -4,10 +4,13 @@
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -189,6 +192,33 @@ TEST(StartUp, SavedNumbersOutOfTheirRangesAreReadWithinThem) {
         if (c.resumed)
             EXPECT_TRUE(game.keyboardClicksAllowed);
     }
+}
+
+// A full disk lets no file grow: the store cannot make its WAL index, yet the saved game resumes.
+TEST(StartUp, ASavedGameOnADiskThatTakesNoWriteStillResumes) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / engine::KeyValueStore::fileName;
+    {
+        engine::KeyValueStore store(file);
+        PlayerPrefsUtils::SetStore(&store);
+        SaveGameInProgress(Term(TermCategory::proverb, u"Piece of cake", u"Easy."), u"PEC", 3, 2);
+        PlayerPrefsUtils::SetStore(nullptr);
+    }
+    auto resumeWithoutWrites = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        testsupport::GameHarness h;
+        h.UseStoreAt(file);
+        GameVC& game = h.Launch();
+        bool resumed = game.theTerm && game.theTerm->GetText() == u"PIECE OF CAKE" && game.pointsCount == 3 &&
+                       game.errorsCount == 2 && !game.isFirstLaunch;
+        std::exit(resumed ? 0 : 1);
+    };
+    // Not even the death test's own record of the child's output can grow: the exit code tells.
+    EXPECT_EXIT(resumeWithoutWrites(), ::testing::ExitedWithCode(0), "");
+    for (auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos) << entry.path();
 }
 
 TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
