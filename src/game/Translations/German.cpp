@@ -193,7 +193,7 @@ std::u16string Translations::GetGermanTranslation(TranslationKey key,
     case TranslationKey::achievementsTokensReward:
         return u"+" + insertion(0) + u" Tokens";
     case TranslationKey::achievementAlreadyWon:
-        return u"Herzlichen Glückwunsch, Sie haben bereits gewonnen \"" + insertion(0) + u"\"\nnund haben " +
+        return u"Herzlichen Glückwunsch, Sie haben bereits gewonnen \"" + insertion(0) + u"\"\nund haben " +
                insertion(1) + u" zusätzliche Token!";
     case TranslationKey::achievementNotWon:
         return u"Win \"" + insertion(0) + u"\"\num zusätzliche " + insertion(1) + u" Token zu erhalten!";

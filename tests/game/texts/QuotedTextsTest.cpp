@@ -142,7 +142,7 @@ TEST_F(QuotedTextsTest, TextsMatchTheirWordingExactly) {
         {Language::german,
          TranslationKey::achievementAlreadyWon,
          {u"GENIE", u"25"},
-         u"Herzlichen Glückwunsch, Sie haben bereits gewonnen \"GENIE\"\nnund haben 25 zusätzliche Token!"},
+         u"Herzlichen Glückwunsch, Sie haben bereits gewonnen \"GENIE\"\nund haben 25 zusätzliche Token!"},
         {Language::german,
          TranslationKey::achievementNotWon,
          {u"GENIE", u"25"},
