@@ -3,7 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Engine.h"
 #include "engine/Text/Unicode.h"
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/PlayerPrefsUtils.h"
 
 engine::Engine* Sounds::engine = nullptr;
@@ -75,8 +75,8 @@ void Sounds::PlayKangarooSound(bool isGood) {
     SetKangarooSoundCounter(isGood);
     Language folder =
         PlayerPrefsUtils::GetLanguage() == Language::serbian ? Language::serbian : Language::english;
-    std::string path =
-        "Kangaroo/" + engine::ToUtf8(GameVC::GetLanguageCode(folder)) + "/" + (isGood ? "Good" : "Bad");
+    std::string path = "Kangaroo/" + engine::ToUtf8(LanguagesAndCategories::GetLanguageCode(folder)) + "/" +
+                       (isGood ? "Good" : "Bad");
     int number = isGood ? kangarooGoodSoundsCounter : kangarooBadSoundsCounter;
     // Earlier lines' objects stay in the scene; the clip itself is loaded once per path.
     kangarooAudio = SetAudioGO(path + "/" + std::to_string(number));

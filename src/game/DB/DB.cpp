@@ -1,8 +1,8 @@
 #include "game/DB/DB.h"
 
 #include "engine/Log.h"
-#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ Term TermsDB::GetRandomTerm(Language language, const std::vector<TermCategory>& 
     std::vector<bool> isCandidate;
     std::vector<std::vector<Term>> lists;
     size_t candidateTerms = 0;
-    for (TermCategory category : GameVC::GetAllCategories()) {
+    for (TermCategory category : LanguagesAndCategories::GetAllCategories()) {
         if (PlayerPrefsUtils::IsExcludedCategory(category, &excluded))
             continue;
         const bool candidate = !Contains(categoriesUsedInGame, category) &&
@@ -136,7 +136,7 @@ bool TermsDB::ShouldUseOnlyAfterSecondTerm(TermCategory category, Language langu
 std::vector<Term> TermsDB::GetTermsByLanguage(Language language,
                                               const std::optional<std::vector<TermCategory>>& categories) {
     std::vector<std::vector<Term>> lists;
-    for (TermCategory category : categories ? *categories : GameVC::GetAllCategories())
+    for (TermCategory category : categories ? *categories : LanguagesAndCategories::GetAllCategories())
         lists.push_back(GetLanguageTerms(language, category));
     return Concatenate(lists);
 }

@@ -16,6 +16,8 @@ struct TermsDB {
     static bool ShouldUseOnlyAfterSecondTerm(TermCategory category, Language language);
     // The generator is seeded once from the device; tests seed it to repeat a sequence of draws.
     static void SeedRandomGenerator(std::uint32_t seed);
+    // The categories the player can still play in `language`: not excluded and not empty there.
+    static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
     // `categories` std::nullopt stands for all categories.
     static std::vector<Term> GetTermsByLanguage(Language language,
                                                 const std::optional<std::vector<TermCategory>>& categories);

@@ -1,8 +1,8 @@
 #include "game/Model/Term.h"
 
 #include "engine/Text/Unicode.h"
-#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+#include "game/Model/TermLayout.h"
 #include "game/Model/TermWords.h"
 
 #include <algorithm>
@@ -16,9 +16,9 @@ Term::Term(TermCategory category, std::u16string text, std::u16string details)
     // A word too long for a row could never be placed, so such a term gets no layout at all.
     if (!HasAllowedWordsLength())
         return;
-    termRows = GameVC::CreateTermRows(*this);
+    termRows = TermLayout::CreateTermRows(*this);
     if (HasAllowedRowsLength())
-        termLetters = GameVC::CreateTermLetters(termRows);
+        termLetters = TermLayout::CreateTermLetters(termRows);
 }
 
 std::u16string Term::GetText() const {

@@ -1,7 +1,7 @@
 #include "game/Translations/TextPieces.h"
 
 #include "engine/Text/Unicode.h"
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <string>
@@ -21,7 +21,7 @@ std::u16string ErrorsLimitMinusOne() {
 }
 
 std::u16string MinimumCategories(Language language) {
-    return Number(GameVC::GetMinimumNumberOfCategoriesPerLanguage(language));
+    return Number(LanguagesAndCategories::GetMinimumNumberOfCategoriesPerLanguage(language));
 }
 
 } // namespace TextPieces

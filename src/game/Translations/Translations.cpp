@@ -1,7 +1,7 @@
 #include "game/Translations/Translations.h"
 
-#include "game/Controllers/Game/GameVC.h"
 #include "game/Model/AchievementType.h"
+#include "game/Model/CurrentKeyboard.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/TermCategory.h"
 
@@ -13,9 +13,9 @@
 std::u16string Translations::Get(TranslationKey key, const InterpolationStrings& interpolationStrings,
                                  std::optional<Language> language) {
     // Before the controller has made a keyboard there is no language of play yet.
-    const Language chosen = language           ? *language
-                            : GameVC::keyboard ? GameVC::keyboard->GetLanguage()
-                                               : Language::english;
+    const Language chosen = language                    ? *language
+                            : CurrentKeyboard::keyboard ? CurrentKeyboard::keyboard->GetLanguage()
+                                                        : Language::english;
     switch (chosen) {
     case Language::serbian:
         return GetSerbianTranslation(key, interpolationStrings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Model/Language.h"
+#include "game/Model/TermCategory.h"
 #include "game/Translations/TranslationKey.h"
 
 #include <optional>
@@ -29,6 +30,9 @@ struct Translations {
                                                const InterpolationStrings& interpolationStrings);
 
     static std::u16string GetInterpolationString(int index, const InterpolationStrings& interpolationStrings);
+
+    // The category's name in the keyboard language.
+    static std::u16string GetCategoryTranslation(TermCategory category);
 
     // The key named after a category, a category followed by "Explanation", or an achievement.
     static std::optional<TranslationKey> FindKey(std::string_view name);

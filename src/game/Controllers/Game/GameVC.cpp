@@ -14,8 +14,6 @@
 #include <memory>
 #include <stdexcept>
 
-std::unique_ptr<Keyboard> GameVC::keyboard;
-
 // ---- Construction -----------------------------------------------------------------------------
 
 GameVC::GameVC(engine::Engine& engine)

@@ -10,6 +10,7 @@
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
 #include "game/Model/AchievementType.h"
+#include "game/Model/CurrentKeyboard.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
@@ -36,7 +37,9 @@
 // The engine calls it at creation (Awake), before the first frame (Start) and every frame (Update).
 // Its members are defined across several files by concern; each section below names its file.
 // Everything is public so that the headless tests can look at the game as it stands.
-class GameVC : public engine::Behaviour {
+// The current keyboard is the static `keyboard` it has from CurrentKeyboard: its language is the
+// language of play.
+class GameVC : public engine::Behaviour, public CurrentKeyboard {
 public:
     using Action = std::function<void()>;
 
@@ -454,14 +457,11 @@ public:
     void SetStoreGameButtonUI();
     void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
-    // ==== Static operations of the model ========================================================
+    // ==== Static operations of the model (ModelOperations.cpp) =================================
+    // The model's own, reachable through the controller; they use none of its state.
 
-    // ---- Term layout (TermLayout.cpp)
-    // Rows of the term's upper-cased text; only for a term whose words all fit a row.
     static std::vector<std::u16string> CreateTermRows(const Term& term);
     static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
-
-    // ---- Languages and categories (Languages.cpp)
     static std::u16string GetLanguageCode(Language language);
     static std::u16string GetLanguageTranslation(Language language);
     static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
@@ -469,16 +469,8 @@ public:
     static std::u16string GetCategoryTranslation(TermCategory category);
     static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
 
-    // ---- The current keyboard: its language is the language of play. Made at creation and replaced
-    // on every language change; never null once set.
-    static std::unique_ptr<Keyboard> keyboard;
-
 private:
     static bool KeysMatchCells(const Keyboard& keys, const Term& term);
     engine::GameObject* SceneObject(const char* name);
     const engine::GameObject* SceneTemplate(const char* name);
-
-    static std::u16string RemoveLastCharIfSpace(std::u16string text);
-    static std::vector<TermLetter> AddTermWord(std::u16string_view word, std::vector<TermLetter> termLetters);
-    static std::vector<TermLetter> AddEmptyTermField(int count, std::vector<TermLetter> termLetters);
 };

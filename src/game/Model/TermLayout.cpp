@@ -1,5 +1,7 @@
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/TermLayout.h"
+
 #include "game/Model/Constants.h"
+#include "game/Model/Term.h"
 #include "game/Model/TermWords.h"
 
 #include <utility>
@@ -13,7 +15,7 @@ constexpr size_t columns = Constants::maxNumberOfTermColumns;
 // ---- Rows
 
 // Greedy: words are never split, and a word that ends exactly at the last column takes no space.
-std::vector<std::u16string> GameVC::CreateTermRows(const Term& term) {
+std::vector<std::u16string> TermLayout::CreateTermRows(const Term& term) {
     const std::u16string text = term.GetText();
     const std::vector<std::u16string_view> words = SplitTermWords(text);
     std::vector<std::u16string> rows;
@@ -41,7 +43,7 @@ std::vector<std::u16string> GameVC::CreateTermRows(const Term& term) {
     return rows;
 }
 
-std::u16string GameVC::RemoveLastCharIfSpace(std::u16string text) {
+std::u16string TermLayout::RemoveLastCharIfSpace(std::u16string text) {
     if (!text.empty() && text.back() == u' ')
         text.pop_back();
     return text;
@@ -49,7 +51,7 @@ std::u16string GameVC::RemoveLastCharIfSpace(std::u16string text) {
 
 // ---- Cells
 
-std::vector<TermLetter> GameVC::CreateTermLetters(const std::vector<std::u16string>& termRows) {
+std::vector<TermLetter> TermLayout::CreateTermLetters(const std::vector<std::u16string>& termRows) {
     std::vector<TermLetter> termLetters;
     termLetters.reserve(termRows.size() * columns);
     for (const std::u16string& row : termRows)
@@ -58,7 +60,8 @@ std::vector<TermLetter> GameVC::CreateTermLetters(const std::vector<std::u16stri
 }
 
 // Centred in the row; an odd free cell goes to the right.
-std::vector<TermLetter> GameVC::AddTermWord(std::u16string_view word, std::vector<TermLetter> termLetters) {
+std::vector<TermLetter> TermLayout::AddTermWord(std::u16string_view word,
+                                                std::vector<TermLetter> termLetters) {
     int free = static_cast<int>(columns) - static_cast<int>(word.size());
     if (free >= 1) {
         termLetters = AddEmptyTermField(free / 2, std::move(termLetters));
@@ -69,7 +72,7 @@ std::vector<TermLetter> GameVC::AddTermWord(std::u16string_view word, std::vecto
     return AddEmptyTermField(free, std::move(termLetters));
 }
 
-std::vector<TermLetter> GameVC::AddEmptyTermField(int count, std::vector<TermLetter> termLetters) {
+std::vector<TermLetter> TermLayout::AddEmptyTermField(int count, std::vector<TermLetter> termLetters) {
     for (int i = 0; i < count; ++i)
         termLetters.emplace_back(std::u16string());
     return termLetters;

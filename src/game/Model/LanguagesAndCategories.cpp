@@ -1,8 +1,8 @@
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/LanguagesAndCategories.h"
 
 // ---- Languages
 
-std::u16string GameVC::GetLanguageCode(Language language) {
+std::u16string LanguagesAndCategories::GetLanguageCode(Language language) {
     switch (language) {
     case Language::english:
         return u"EN";
@@ -16,7 +16,7 @@ std::u16string GameVC::GetLanguageCode(Language language) {
     return u"";
 }
 
-std::u16string GameVC::GetLanguageTranslation(Language language) {
+std::u16string LanguagesAndCategories::GetLanguageTranslation(Language language) {
     switch (language) {
     case Language::serbian:
         return u" Српски ";
@@ -32,7 +32,7 @@ std::u16string GameVC::GetLanguageTranslation(Language language) {
 
 // ---- Categories
 
-int GameVC::GetMinimumNumberOfCategoriesPerLanguage(Language language) {
+int LanguagesAndCategories::GetMinimumNumberOfCategoriesPerLanguage(Language language) {
     switch (language) {
     case Language::filipino:
         return 8;
@@ -43,7 +43,7 @@ int GameVC::GetMinimumNumberOfCategoriesPerLanguage(Language language) {
     }
 }
 
-std::vector<TermCategory> GameVC::GetAllCategories() {
+std::vector<TermCategory> LanguagesAndCategories::GetAllCategories() {
     std::vector<TermCategory> categories;
     for (int value = static_cast<int>(TermCategory::adjective);
          value <= static_cast<int>(TermCategory::eventHistorical); ++value)

@@ -1,0 +1,3 @@
+#include "game/Model/CurrentKeyboard.h"
+
+std::unique_ptr<Keyboard> CurrentKeyboard::keyboard;
