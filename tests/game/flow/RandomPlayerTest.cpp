@@ -1,6 +1,7 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/Play.h"
+#include "support/Seed.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -36,10 +37,12 @@ void CheckInvariants(GameHarness& h, const std::string& where) {
 }
 
 TEST(RandomPlayer, PlaysThroughWonAndLostGamesWithTheSavedStateInStep) {
+    const std::uint32_t seed = testsupport::SeedTermDraw(20270101);
+    SCOPED_TRACE("replay with ZOBRINEL_TEST_SEED=" + std::to_string(seed));
     GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     GameVC& game = h.Launch();
-    std::mt19937 random(20270101);
+    std::mt19937 random(seed);
     const char* buttons[] = {"TermDialogPanelGO/Container/OK",
                              "TermDialogPanelGO/Container/Yes",
                              "TermDialogPanelGO/Container/No",

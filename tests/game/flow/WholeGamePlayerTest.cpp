@@ -13,6 +13,7 @@
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
 #include "support/Play.h"
+#include "support/Seed.h"
 
 #include <algorithm>
 #include <array>
@@ -489,6 +490,8 @@ private:
 };
 
 TEST(WholeGamePlayer, EveryButtonAtRandomKeepsTheGameConsistent) {
+    const std::uint32_t seed = testsupport::SeedTermDraw(20270517);
+    SCOPED_TRACE("replay with ZOBRINEL_TEST_SEED=" + std::to_string(seed));
     GameHarness h;
     RandomAdsClient* ads = nullptr;
     h.beforeStart = [&](GameVC& game) {
@@ -502,7 +505,7 @@ TEST(WholeGamePlayer, EveryButtonAtRandomKeepsTheGameConsistent) {
     PlayerPrefsUtils::IncrementTokensCount(200);
     h.Launch();
     ASSERT_NE(ads, nullptr);
-    Player player(h, *ads, 20270517);
+    Player player(h, *ads, seed);
     const int actions = 5000;
     int startTerms = PlayerPrefsUtils::GetTermsPlayedCount();
     std::string last;
