@@ -306,8 +306,18 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
     };
     open("menu", game.MenuPanelGO, [&] { h->TapAt(game.MenuButtonGO->GetWorldRect().Center()); });
     open("shop", game.ShopPanelGO, [&] { h->TapAt(game.ShopButtonGO->GetWorldRect().Center()); });
-    open("achievements", game.AchievementsPanelGO,
-         [&] { h->TapAt(game.AchievementsButtonGO->GetWorldRect().Center()); });
+    open("achievements", game.AchievementsPanelGO, [&] {
+        h->TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
+        h->Frame();
+        // Scrolled to the top, no item lies under the close button.
+        Rect close = game.GetAchievementsCloseButton()->GetWorldRect();
+        GameObject* grid = game.GetAchievementsGrid();
+        for (size_t i = 0; i < grid->ChildCount(); ++i) {
+            Rect under = grid->Child(i)->GetWorldRect().Intersect(close);
+            EXPECT_TRUE(under.width == 0 || under.height == 0)
+                << "item " << i << " under " << Describe(close);
+        }
+    });
     open("categories", game.CategoriesSelectionPanelGO, [&] { game.OpenCategoriesFromMenu(); });
     open("languages", game.LanguagePanelGO, [&] { game.OpenLanguagesFromMenu(); });
     open("rules", game.RulesPanelGO, [&] { game.ShowRules(); });
@@ -353,6 +363,29 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
     game.pointsCount = 8;
     termDialog("loss-offer", TermDialogType::loss, Translations::Get(TranslationKey::gameLossTitle), lost, {},
                TranslationKey::tryAgain);
+}
+
+// The token of the tokens counter, left of its number, stays clear of the points row beside it, also
+// when a narrow safe area brings the counter inwards.
+TEST(TokensCounter, ItsTokenKeepsOffThePoints) {
+    const Screen narrow[] = {{1280, 720, 1000, "1280x720-safe1000"}};
+    std::vector<Screen> all(std::begin(screens), std::end(screens));
+    all.insert(all.end(), std::begin(narrow), std::end(narrow));
+    for (const Screen& screen : all) {
+        SCOPED_TRACE(screen.name);
+        testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+        GameVC& game = h.Launch();
+        h.Frame();
+        Rect token = game.TokenButtonGO->FindChild("Image")->GetWorldRect();
+        GameObject* points = game.BackgroundGO->Find("Points/Grid");
+        for (size_t i = 0; i < points->ChildCount(); ++i) {
+            Rect both = points->Child(i)->GetWorldRect().Intersect(token);
+            EXPECT_TRUE(both.width == 0 || both.height == 0)
+                << points->Child(i)->Name() << " under the token at " << Describe(token);
+        }
+        EXPECT_TRUE(sdl::RenderToPng(h.Engine(), Shot(std::string("tokens-") + screen.name)));
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Screen, Language>>& info) {

@@ -22,15 +22,19 @@ def scroll_view(name, content):
 
 
 def objects():
-    # The items scroll over the whole frame, under the title row; four cells span the frame less a
-    # panel unit, and the grid's paddings clear the title row and the frame's foot.
+    # The items scroll under the title row; four cells span the frame less a panel unit, and the
+    # grid's paddings clear the frame's foot. The view begins 0.55 panel units (the frame is 6.75
+    # units high) below the frame's top, so the top row, 0.7 units further down, clears the close
+    # button, which reaches 7/6 units down.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
                          frame("Container",
                                obj("Scroll", scroll_content(
                                    "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
                                                  "constraint": "FixedColumnCount", "count": 4}),
-                                   stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
+                                   anchorMin=[0, 0], anchorMax=[1, round(1 - 0.55 / 6.75, 4)], pivot=[0.5, 1],
+                                   size=[-12, -6], position=[0, 0], image=image("#00000000"),
+                                   scroll={"vertical": True}),
                                title()),
                          close_button())
     # The code sizes the frame, the cells and the paddings; the list scrolls inside the frame,

@@ -78,10 +78,12 @@ def templates():
         obj("ErrorPrefab",
             obj("Used", stretch=True, active=False, image=image("#ffffffff", "Images/ErrorUsed", raycast=False)),
             size=[64, 85], image=image("#ffffffff", "Images/Error", raycast=False)),
-        # Ten points in two rows of five, a little wider than the row itself.
+        # Ten points in two rows of five, a little wider than the row itself: they end at its right
+        # edge and reach out on the left, away from the tokens counter, which a narrow safe area
+        # brings close.
         obj("PointsPrefab",
             obj("Grid", *[point(i) for i in range(1, 11)], stretch=True,
-                grid={"cell": [32, 32], "spacing": [8, 8], "align": "MiddleCenter", "corner": "UpperLeft",
+                grid={"cell": [32, 32], "spacing": [8, 8], "align": "MiddleRight", "corner": "UpperLeft",
                       "axis": "Horizontal", "constraint": "FixedColumnCount", "count": 5}),
             size=[160, 80], image=image("#00000000"), button={}),
         # The rope passes in front of the body and behind the head, so its loop sits round the neck.
