@@ -142,9 +142,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
     engine::Vec2 scale = object.GetWorldScale();
     scale = {std::fabs(scale.x), std::fabs(scale.y)};
     engine::Rect world = object.GetWorldRect();
-    engine::Vec2 align = engine::AlignmentFactors(text.alignment);
     float boxTop = screenHeight - world.Top();
-    float blockTop = align.y * (size.y - block.size.y);
 
     struct Placed {
         SDL_Texture* texture;
@@ -153,13 +151,11 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
     };
     std::vector<Placed> placed;
     for (size_t i = 0; i < block.lines.size(); ++i) {
-        const engine::TextLine& line = block.lines[i];
-        float lineTop = blockTop + static_cast<float>(i) * block.lineHeight;
-        float lineLeft = align.x * (size.x - line.width);
-        for (const engine::TextRun& run : line.runs) {
+        engine::Vec2 origin = engine::LineOrigin(block, i, size, text.alignment);
+        for (const engine::TextRun& run : block.lines[i].runs) {
             if (OnlySpaces(run.text))
                 continue;
-            SDL_FRect area{world.x + (lineLeft + run.x) * scale.x, boxTop + lineTop * scale.y,
+            SDL_FRect area{world.x + (origin.x + run.x) * scale.x, boxTop + origin.y * scale.y,
                            run.width * scale.x, block.lineHeight * scale.y};
             if (!Overlaps(area, clip, screenWidth, screenHeight))
                 continue;

@@ -95,6 +95,45 @@ TEST(Layout, VerticalLayoutStacksAndTheFitterGrowsTheScrollContent) {
     EXPECT_FLOAT_EQ(content.GetWorldRect().Top(), 650);
 }
 
+// The term dialog's content: a message above a block of fixed height, in a band of fixed height.
+TEST(Layout, AVerticalLayoutCentresAShortStackAndShrinksItsTextsToKeepATallOneInside) {
+    testsupport::Harness h(1920, 1080);
+    auto& band = h.Scene().Root().AddChild(std::make_unique<GameObject>("Band"));
+    band.SetSize({400, 300});
+    band.SetPosition({500, 500}); // rect (300, 350) to (700, 650)
+    auto& layout = band.AddComponent<engine::VerticalLayout>();
+    layout.spacing = 10;
+    layout.childAlignment = engine::Alignment::MiddleCenter;
+    layout.controlChildWidth = false;
+    layout.shrinkTextsToFit = true;
+    auto& label = band.AddChild(std::make_unique<GameObject>("Text"));
+    label.SetSize({400, 0});
+    auto& text = label.AddComponent<engine::Text>();
+    text.bestFit = true;
+    text.minSize = 10;
+    text.maxSize = 40;
+    text.text = u"one";
+    auto& block = band.AddChild(std::make_unique<GameObject>("Block"));
+    block.SetSize({100, 120});
+    h.Engine().Layout();
+
+    float line = h.Engine().GetFontMetrics().LineHeight(text.font, 40);
+    float free = 300 - (line + 10 + 120);
+    EXPECT_FLOAT_EQ(label.GetWorldRect().Top(), 650 - free / 2);
+    EXPECT_FLOAT_EQ(block.GetWorldRect().Bottom(), 350 + free / 2);
+    EXPECT_FLOAT_EQ(block.GetWorldRect().Center().x, 500);
+
+    // Too tall at its largest size: the text gives up the difference and fits itself into the rest.
+    text.text = u"one\ntwo\nthree\nfour\nfive\nsix";
+    h.Engine().Layout();
+    ASSERT_GT(6 * line + 10 + 120, 300);
+    EXPECT_FLOAT_EQ(label.GetWorldRect().Top(), 650);
+    EXPECT_FLOAT_EQ(label.GetSize().y, 300 - 10 - 120);
+    EXPECT_FLOAT_EQ(block.GetWorldRect().Bottom(), 350);
+    EXPECT_LE(text.Layout(label.GetSize(), h.Engine().GetFontMetrics()).size.y, 170.5f);
+    EXPECT_EQ(block.GetSize(), (Vec2{100, 120}));
+}
+
 TEST(Layout, BestFitTakesTheLargestSizeThatFits) {
     engine::ApproximateFontMetrics metrics;
     engine::TextStyle style;

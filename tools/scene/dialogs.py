@@ -1,17 +1,17 @@
 """The general dialog: a title row, a scrolling message, No/Yes or OK, and the token picture."""
 
-from .build import HEADING, LETTER, backdrop, frame, image, label, obj, panel, scroll_content
+from .build import HEADING, LETTER, backdrop, frame, image, label, label_on, obj, panel, scroll_content
 
 
 def dialog_button(name):
-    return obj(name, label("Text", "", margins=[12, 8, 12, 8], color=LETTER, best_fit=True, hi=38),
+    # The label keeps below the gloss along the button's top.
+    return obj(name, label_on("Images/DialogButton", color=LETTER, best_fit=True, hi=38),
                size=[240, 120], image=image("#ffffffff", "Images/DialogButton"), button={})
 
 
 def title_row():
     # One line: a long title shrinks rather than wraps.
-    return obj("Title", label("Text", "", margins=[24, 8, 24, 8], color=HEADING, best_fit=True, hi=48,
-                              wrap=False),
+    return obj("Title", label_on("Images/DialogTitle", color=HEADING, best_fit=True, hi=48, wrap=False),
                size=[600, 120], image=image("#ffffffff", "Images/DialogTitle", raycast=False))
 
 

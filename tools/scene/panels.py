@@ -1,7 +1,8 @@
 """The framed panels opened from the menu and the play area: achievements, categories, languages
 and rules; and their item templates."""
 
-from .build import (HEADING, LETTER, backdrop, button, frame, image, label, obj, panel, scroll_content, text)
+from .build import (HEADING, LETTER, backdrop, button, frame, image, label, label_on, obj, panel, scroll_content,
+                    text, text_box)
 
 GOLD = "#f7c95aff"  # the won achievements' rim
 
@@ -12,7 +13,7 @@ def close_button():
 
 
 def title():
-    return obj("Title", label("Text", "", color=HEADING, best_fit=True, hi=48), size=[600, 120],
+    return obj("Title", label_on("Images/Pill", color=HEADING, best_fit=True, hi=48), size=[600, 120],
                image=image("#5a2c27ff", "Images/Pill"))
 
 
@@ -21,15 +22,19 @@ def scroll_view(name, content):
 
 
 def objects():
-    # The items scroll over the whole frame, under the title row; four cells span the frame less a
-    # panel unit, and the grid's paddings clear the title row and the frame's foot.
+    # The items scroll under the title row; four cells span the frame less a panel unit, and the
+    # grid's paddings clear the frame's foot. The view begins 0.55 panel units (the frame is 6.75
+    # units high) below the frame's top, so the top row, 0.7 units further down, clears the close
+    # button, which reaches 7/6 units down.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
                          frame("Container",
                                obj("Scroll", scroll_content(
                                    "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
                                                  "constraint": "FixedColumnCount", "count": 4}),
-                                   stretch=[6, 6, 6, 6], image=image("#00000000"), scroll={"vertical": True}),
+                                   anchorMin=[0, 0], anchorMax=[1, round(1 - 0.55 / 6.75, 4)], pivot=[0.5, 1],
+                                   size=[-12, -6], position=[0, 0], image=image("#00000000"),
+                                   scroll={"vertical": True}),
                                title()),
                          close_button())
     # The code sizes the frame, the cells and the paddings; the list scrolls inside the frame,
@@ -57,8 +62,8 @@ def objects():
                             obj("Grid", anchorMin=[0.03, 0.2], anchorMax=[0.97, 0.62], size=[0, 0],
                                 grid={"cell": [200, 300], "spacing": [30, 0], "align": "MiddleCenter",
                                       "constraint": "FixedRowCount", "count": 1}),
-                            button("CancelButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill"),
-                            button("OKButton", label("Text", "", best_fit=True, hi=38), sprite="Images/Pill")))
+                            button("CancelButton", label_on("Images/Pill", best_fit=True, hi=38), sprite="Images/Pill"),
+                            button("OKButton", label_on("Images/Pill", best_fit=True, hi=38), sprite="Images/Pill")))
     rules = panel("RulesPanelGO",
                   backdrop(),
                   frame("Container", title(),
@@ -78,7 +83,7 @@ def templates():
         obj("LanguagePrefab",
             obj("Flag", anchorMin=[0.1, 0.58], anchorMax=[0.9, 0.92], size=[0, 0],
                 image=image("#ffffffff", "Images/EN", raycast=False)),
-            obj("Name", anchorMin=[0.03, 0.3], anchorMax=[0.97, 0.54], size=[0, 0],
+            obj("Name", **text_box("Images/RoundedSquare", 0.03, 0.3, 0.97, 0.54),
                 text=text("", size=30, color=LETTER, best_fit=True, hi=38)),
             obj("Indicator",
                 obj("Selected", stretch=[7, 7, 7, 7], active=False,
@@ -92,7 +97,8 @@ def templates():
                 obj("Trophy", anchorMin=[0.36, 0.56], anchorMax=[0.64, 1.0], size=[0, 0],
                     image=image("#ffffffff", "Images/Trophy", raycast=False)),
                 stretch=True, active=False, image=image(GOLD, "Images/AchievementRim", raycast=False)),
-            obj("Text", anchorMin=[0, 0], anchorMax=[1, 0.58], size=[-16, -8], position=[0, 4],
+            # Inside the rim of a won item, the tighter of the two faces.
+            obj("Text", **text_box("Images/AchievementRim", 0, 0, 1, 0.58),
                 text=text("", color=LETTER, best_fit=True, hi=30)),
             obj("Locked",
                 obj("Lock", anchorMin=[0.37, 0.57], anchorMax=[0.63, 0.98], size=[0, 0],
@@ -103,13 +109,15 @@ def templates():
         obj("AchievementSmallPrefab",
             obj("Trophy", anchorMin=[0.04, 0.2], anchorMax=[0.33, 0.8], size=[0, 0],
                 image=image("#ffffffff", "Images/Trophy", raycast=False)),
-            obj("Text", anchorMin=[0.35, 0], anchorMax=[1, 1], size=[-16, -16],
+            obj("Text", **text_box("Images/AchievementRim", 0.35, 0, 1, 1),
                 text=text("", color=HEADING, best_fit=True, hi=34)),
             size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
         # A cell of the categories list: the included or excluded look at the left, then the name.
+        # The name lies on the face, right of the look (at most a fifth of the face at any size).
         obj("CategorySelectionItemPrefab",
-            obj("Back", stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
-            label("Text", "", margins=[84, 10, 16, 10], color=LETTER, best_fit=True, hi=38, align="MiddleLeft"),
+            obj("Back", label_on("Images/RoundedSquare", band=(0.2, 0, 1, 1), color=LETTER, best_fit=True, hi=38,
+                                 align="MiddleLeft"),
+                stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
             obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 image=image("#ffffffff", "Images/On", raycast=False)),
             obj("Off", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],

@@ -1,7 +1,7 @@
 """The play area: background, term grid, keyboard, tokens counter, option buttons, and the
 templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
 
-from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, obj, text)
+from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, label_on, obj, text, text_box)
 
 
 def objects():
@@ -15,10 +15,12 @@ def objects():
         obj("KeyboardGridGO", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], size=[0, 0],
             grid={"cell": [147, 147], "constraint": "FixedColumnCount", "count": 13, "align": "LowerCenter",
                   "corner": "UpperLeft", "axis": "Horizontal"}),
+        # The code sizes the token to 0.85 of the counter's height, which is half its width: from 0.06
+        # of the width it ends before the middle, where the number begins.
         obj("TokenButtonGO",
-            obj("Image", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], position=[6, 0], size=[60, 60],
+            obj("Image", anchorMin=[0.06, 0.5], anchorMax=[0.06, 0.5], pivot=[0, 0.5], size=[60, 60],
                 image=image("#ffffffff", "Images/Token", raycast=False)),
-            label("Text", "0", margins=[60, 4, 8, 4], size=40, color=LETTER, best_fit=True, lo=10, hi=48),
+            label_on("Images/Pill", "0", band=(0.5, 0, 1, 1), size=40, color=LETTER, best_fit=True, lo=10, hi=48),
             anchorMin=[1, 1], anchorMax=[1, 1], size=[157, 78], position=[-120, -60],
             image=image("#2e073ad0", "Images/Pill"), button={}),
         # The column of option buttons hangs down from its position.
@@ -63,7 +65,8 @@ def templates():
             size=[147, 147], image=image("#00000000"), button={}),
         # The label hangs from the top edge in the middle; its text fits itself under a cap the code sets.
         obj("CategoryPrefab",
-            obj("Text", stretch=[16, 10, 16, 6], text=text("", size=40, color=HEADING, best_fit=True, lo=10, hi=44),
+            obj("Text", **text_box("Images/CategoryTab"),
+                text=text("", size=40, color=HEADING, best_fit=True, lo=10, hi=44),
                 shadow={"distance": [1.7, 1.7], "color": "#000000b0"}),
             size=[576, 112], image=image("#ffffffff", "Images/CategoryTab"), button={}),
         # One row of markers, one per life, centred in the row.
@@ -75,10 +78,12 @@ def templates():
         obj("ErrorPrefab",
             obj("Used", stretch=True, active=False, image=image("#ffffffff", "Images/ErrorUsed", raycast=False)),
             size=[64, 85], image=image("#ffffffff", "Images/Error", raycast=False)),
-        # Ten points in two rows of five, a little wider than the row itself.
+        # Ten points in two rows of five, a little wider than the row itself: they end at its right
+        # edge and reach out on the left, away from the tokens counter, which a narrow safe area
+        # brings close.
         obj("PointsPrefab",
             obj("Grid", *[point(i) for i in range(1, 11)], stretch=True,
-                grid={"cell": [32, 32], "spacing": [8, 8], "align": "MiddleCenter", "corner": "UpperLeft",
+                grid={"cell": [32, 32], "spacing": [8, 8], "align": "MiddleRight", "corner": "UpperLeft",
                       "axis": "Horizontal", "constraint": "FixedColumnCount", "count": 5}),
             size=[160, 80], image=image("#00000000"), button={}),
         # The rope passes in front of the body and behind the head, so its loop sits round the neck.

@@ -1,6 +1,6 @@
 """The shop: four help items, each a picture, its name and its price, in one row."""
 
-from .build import BUTTON, backdrop, frame, image, label, obj, panel, text
+from .build import BUTTON, backdrop, frame, image, label, obj, panel, text, text_box
 from .dialogs import dialog_button, title_row
 
 HELPS = [("EXTRALETTER", "Images/HelpLetter"), ("SWITCHTERM", "Images/HelpSwitch"),
@@ -10,9 +10,9 @@ HELPS = [("EXTRALETTER", "Images/HelpLetter"), ("SWITCHTERM", "Images/HelpSwitch
 def price_row(name):
     """The item's lower line: the price and a token beside it, or the advertisement's label."""
     if name == "REWARDEDAD":
-        return [obj("Price", label("Text", "", margins=[6, 4, 6, 4], best_fit=True, hi=38),
-                    anchorMin=[0, 0], anchorMax=[1, 0.45], size=[0, 0], active=False)]
-    return [obj("Tokens", anchorMin=[0, 0.04], anchorMax=[0.58, 0.44], size=[0, 0], active=False,
+        return [obj("Price", label("Text", "", best_fit=True, hi=38),
+                    **text_box("Images/RoundedSquare", 0, 0, 1, 0.45), active=False)]
+    return [obj("Tokens", **text_box("Images/RoundedSquare", 0, 0.04, 0.58, 0.44), active=False,
                 text=text("", align="MiddleRight", best_fit=True, hi=48)),
             obj("TokenImage", anchorMin=[0.62, 0.24], anchorMax=[0.62, 0.24], pivot=[0, 0.5], size=[40, 40],
                 active=False, image=image("#ffffffff", "Images/Token", raycast=False))]
@@ -24,7 +24,7 @@ def item(name, picture):
                obj("Image", anchorMin=[0.5, 0.76], anchorMax=[0.5, 0.76], size=[150, 150],
                    image=image("#ffffffff", picture, raycast=False)),
                obj("Button",
-                   obj("Text", anchorMin=[0.04, 0.48], anchorMax=[0.96, 0.96], size=[0, 0],
+                   obj("Text", **text_box("Images/RoundedSquare", 0.04, 0.48, 0.96, 0.96),
                        text=text("", best_fit=True, hi=38)),
                    *price_row(name),
                    anchorMin=[0.06, 0.05], anchorMax=[0.94, 0.5], size=[0, 0],

@@ -1,7 +1,7 @@
 """The welcome panel of a first launch: language tiles, a greeting, the rules and start buttons.
 Its parts start off the screen and move in; the code sizes them and gives their targets."""
 
-from .build import BUTTON, LETTER, image, label, obj, panel, text
+from .build import BUTTON, LETTER, image, label_on, obj, panel, text
 
 
 def objects():
@@ -17,11 +17,12 @@ def objects():
                       obj("Icon", stretch=[22, 22, 22, 22], image=image(LETTER, "Images/IconRules", raycast=False)),
                       anchorMin=[1, 1], anchorMax=[1, 1], position=[300, 300], size=[100, 100],
                       image=image("#00000000"), button={}),
-                  # As wide as the screen, so the whole strip takes the tap; the pill is what shows.
+                  # As wide as the screen, so the whole strip takes the tap; the pill is what shows,
+                  # and the label fits itself into the pill.
                   obj("StartButton",
-                      obj("Face", anchorMin=[0.34, 0.08], anchorMax=[0.66, 0.92], size=[0, 0],
+                      obj("Face", label_on("Images/Pill", best_fit=True, hi=57),
+                          anchorMin=[0.34, 0.08], anchorMax=[0.66, 0.92], size=[0, 0],
                           image=image(BUTTON, "Images/Pill", raycast=False)),
-                      label("Text", "", best_fit=True, hi=57, margins=[0, 20, 0, 20]),
                       anchorMin=[0.5, 0], anchorMax=[0.5, 0], position=[0, -300], size=[1920, 140],
                       image=image("#00000000"), button={}),
                   active=False)]

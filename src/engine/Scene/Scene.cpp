@@ -323,7 +323,8 @@ public:
     }
 
     void ReadVertical(const json& node, const std::string& path, GameObject& object) const {
-        CheckKeys(node, path, {"padding", "spacing", "align", "controlWidth", "controlHeight"});
+        CheckKeys(node, path,
+                  {"padding", "spacing", "align", "controlWidth", "controlHeight", "shrinkTexts"});
         auto& layout = object.AddComponent<VerticalLayout>();
         for (auto& [key, value] : node.items()) {
             std::string at = path + "." + key;
@@ -337,6 +338,8 @@ public:
                 layout.controlChildWidth = Boolean(value, at);
             else if (key == "controlHeight")
                 layout.controlChildHeight = Boolean(value, at);
+            else if (key == "shrinkTexts")
+                layout.shrinkTextsToFit = Boolean(value, at);
         }
     }
 

@@ -184,4 +184,10 @@ TextBlock FitText(std::u16string_view text, const TextStyle& style, Vec2 box, Fo
     return best;
 }
 
+Vec2 LineOrigin(const TextBlock& block, size_t line, Vec2 box, Alignment alignment) {
+    Vec2 align = AlignmentFactors(alignment);
+    return {align.x * (box.x - block.lines[line].width),
+            align.y * (box.y - block.size.y) + static_cast<float>(line) * block.lineHeight};
+}
+
 } // namespace engine

@@ -57,4 +57,8 @@ TextBlock LayoutText(std::u16string_view text, const TextStyle& style, int fontS
 // own size.
 TextBlock FitText(std::u16string_view text, const TextStyle& style, Vec2 box, FontMetrics& metrics);
 
+// Where line `line` of the block starts when the block is aligned in a box of `box`: x from the
+// box's left edge, y down from its top edge.
+Vec2 LineOrigin(const TextBlock& block, size_t line, Vec2 box, Alignment alignment);
+
 } // namespace engine

@@ -4,6 +4,9 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 float PreferredHeight(const GameObject& object, float width, FontMetrics& metrics) {
@@ -37,8 +40,12 @@ float VerticalLayout::PreferredHeight(const GameObject& owner, float width, Font
 void VerticalLayout::Arrange(GameObject& owner, FontMetrics& metrics) const {
     Vec2 size = owner.GetSize();
     float inner = size.x - padding.left - padding.right;
-    float alignX = AlignmentFactors(childAlignment).x;
-    float top = static_cast<float>(padding.top);
+    struct Placed {
+        GameObject* child;
+        Vec2 size;
+    };
+    std::vector<Placed> stack;
+    float needed = static_cast<float>(padding.top + padding.bottom);
     for (size_t i = 0; i < owner.ChildCount(); ++i) {
         GameObject& child = *owner.Child(i);
         if (!child.IsActiveSelf())
@@ -46,10 +53,28 @@ void VerticalLayout::Arrange(GameObject& owner, FontMetrics& metrics) const {
         Vec2 own = child.GetSize();
         float w = controlChildWidth ? inner : own.x;
         float h = controlChildHeight ? engine::PreferredHeight(child, w, metrics) : own.y;
-        child.SetSize({w, h});
-        float left = padding.left + (inner - w) * alignX;
-        child.SetLocalPivotPosition({left + child.pivot.x * w, size.y - top - (1 - child.pivot.y) * h});
-        top += h + spacing;
+        needed += h + (stack.empty() ? 0 : spacing);
+        stack.push_back({&child, {w, h}});
+    }
+    if (shrinkTextsToFit)
+        for (Placed& placed : stack) {
+            auto* text = placed.child->GetComponent<Text>();
+            if (needed <= size.y || !text || !text->bestFit)
+                continue;
+            float given = std::min(placed.size.y, needed - size.y);
+            placed.size.y -= given;
+            needed -= given;
+        }
+
+    Vec2 align = AlignmentFactors(childAlignment);
+    float top = static_cast<float>(padding.top) + std::max(0.f, size.y - needed) * align.y;
+    for (const Placed& placed : stack) {
+        GameObject& child = *placed.child;
+        child.SetSize(placed.size);
+        float left = padding.left + (inner - placed.size.x) * align.x;
+        child.SetLocalPivotPosition(
+            {left + child.pivot.x * placed.size.x, size.y - top - (1 - child.pivot.y) * placed.size.y});
+        top += placed.size.y + spacing;
     }
 }
 

@@ -7,7 +7,8 @@ namespace engine {
 
 class FontMetrics;
 
-// Stacks the active children from the top down.
+// Stacks the active children from the top down; a stack shorter than the layout sits where the
+// alignment puts it.
 class VerticalLayout : public ComponentOf<VerticalLayout> {
 public:
     Padding padding;
@@ -15,6 +16,9 @@ public:
     Alignment childAlignment = Alignment::UpperCenter;
     bool controlChildWidth = true;  // children take the width inside the padding
     bool controlChildHeight = true; // children take the height their content needs
+    // A stack taller than the layout takes the difference from its best-fit texts, which then fit
+    // themselves into less, so that every child stays inside.
+    bool shrinkTextsToFit = false;
 
     float PreferredHeight(const GameObject& owner, float width, FontMetrics& metrics) const;
     void Arrange(GameObject& owner, FontMetrics& metrics) const;

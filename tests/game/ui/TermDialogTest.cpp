@@ -9,6 +9,7 @@
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +206,53 @@ TEST_F(TermDialog, TheBackdropTakesEveryTapBeneathIt) {
     ASSERT_TRUE(h.Tap(okButton));
     h.TapAt({30, 30});
     EXPECT_EQ(taps, 1);
+}
+
+// Up to four new achievements with a message of two lines of details: the message, the picture and
+// the items stay inside the frame, between the title row and the button, and the message fits its
+// box, so its first line (the term) is always seen.
+TEST(TermDialogContent, OneToFourAchievementsFitBetweenTheTitleRowAndTheButton) {
+    const AchievementType earned[] = {AchievementType::totalTermWins5, AchievementType::termWinsInARow2,
+                                      AchievementType::totalGameWins1,
+                                      AchievementType::termGuessWithoutError};
+    const std::u16string message =
+        u"STAIRWAY TO HEAVEN\nBy: Led Zeppelin, from their fourth album, released in 1971, eight minutes "
+        u"long, often named the greatest rock song of all\n\n+10 tokens for guessed term\n";
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}})
+        for (size_t count = 1; count <= std::size(earned); ++count) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " wide, " + std::to_string(count) +
+                         " achievements");
+            testsupport::GameHarness h(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            PlayerPrefsUtils::IncrementTermsPlayedCount();
+            GameVC& game = h.Launch();
+            game.AddNewAchievements({std::begin(earned), std::begin(earned) + count});
+            game.ShowTermDialog(TermDialogType::termWin, u"Level 5 completed!", message, nullptr, true,
+                                Translations::Get(TranslationKey::nextTerm));
+            h.Frame();
+            ASSERT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), count);
+
+            engine::Rect frame = game.GetTermDialogContainer()->GetWorldRect();
+            float top = game.GetTermDialogTitleButton()->GetWorldRect().Bottom();
+            float bottom = game.GetTermDialogOKButton()->GetWorldRect().Top();
+            std::function<void(const engine::GameObject&)> inside = [&](const engine::GameObject& obj) {
+                if (!obj.IsActiveSelf())
+                    return;
+                engine::Rect r = obj.GetWorldRect();
+                EXPECT_GE(r.Left(), frame.Left() - 0.5f) << obj.Name();
+                EXPECT_LE(r.Right(), frame.Right() + 0.5f) << obj.Name();
+                EXPECT_LE(r.Top(), top + 0.5f) << obj.Name();
+                EXPECT_GE(r.Bottom(), bottom - 0.5f) << obj.Name();
+                for (size_t i = 0; i < obj.ChildCount(); ++i)
+                    inside(*obj.Child(i));
+            };
+            inside(*game.GetTermDialogContent());
+
+            engine::Text* text = game.GetTermDialogText();
+            engine::Vec2 box = text->Owner()->GetSize();
+            const engine::TextBlock& block = text->Layout(box, h.Engine().GetFontMetrics());
+            EXPECT_LE(block.size.y, box.y + 0.5f);
+            EXPECT_GE(block.fontSize, text->minSize);
+        }
 }
 
 } // namespace

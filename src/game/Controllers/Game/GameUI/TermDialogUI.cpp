@@ -6,6 +6,8 @@
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 using panel_text::SetBestFitMax;
@@ -17,6 +19,19 @@ namespace {
 void Place(engine::GameObject* obj, engine::Vec2 position) {
     obj->SetPosition(position);
     obj->depth = 0;
+}
+
+// The content fills the band between the title row and the buttons on show, so that however much it
+// holds it never runs behind either; its layout fits the message into what the rest leaves.
+void FitBetween(engine::GameObject* content, const engine::GameObject* title,
+                std::initializer_list<const engine::GameObject*> buttons) {
+    float top = title->GetWorldRect().Bottom();
+    float bottom = content->Parent()->GetWorldRect().Bottom();
+    for (const engine::GameObject* button : buttons)
+        if (button->IsActiveSelf())
+            bottom = std::max(bottom, button->GetWorldRect().Top());
+    content->SetSize({content->GetSize().x, top - bottom});
+    content->SetPosition({content->GetPosition().x, bottom + content->pivot.y * (top - bottom)});
 }
 
 } // namespace
@@ -104,10 +119,11 @@ void GameVC::ShowTermDialog(TermDialogType type, const std::u16string& title, co
         text->text = message;
 
     // Asked once, now: the offer stays even if the advertisement is lost before the tap.
-    if (type == TermDialogType::loss && pointsCount > 0 && CanShowRewardedAd()) {
-        GetTermDialogNoButton()->SetActive(true);
-        GetTermDialogYesButton()->SetActive(true);
-        GetTermDialogOKButton()->SetActive(false);
+    bool offer = type == TermDialogType::loss && pointsCount > 0 && CanShowRewardedAd();
+    GetTermDialogNoButton()->SetActive(offer);
+    GetTermDialogYesButton()->SetActive(offer);
+    GetTermDialogOKButton()->SetActive(!offer);
+    if (offer) {
         SetText(GetTermDialogNoButton(),
                 engine::ToUpper(Translations::Get(TranslationKey::gameLossActionNo)));
         SetText(GetTermDialogYesButton(),
@@ -124,21 +140,18 @@ void GameVC::ShowTermDialog(TermDialogType type, const std::u16string& title, co
             CloseTermDialogPanel();
             ShowRewardedAd(RewardedAdType::repeatTheLevel);
         });
-        TermDialogPanelGO->SetActive(true);
-        return;
+    } else {
+        std::u16string label = OKButtonText.empty() ? Translations::Get(TranslationKey::ok) : OKButtonText;
+        SetText(GetTermDialogOKButton(), engine::ToUpper(label));
+        SetOnClickAction(GetTermDialogOKButton(), [this, okAction = std::move(okAction)] {
+            Utils::PlayButtonSound();
+            CloseTermDialogPanel();
+            if (okAction)
+                okAction();
+        });
     }
-
-    GetTermDialogNoButton()->SetActive(false);
-    GetTermDialogYesButton()->SetActive(false);
-    GetTermDialogOKButton()->SetActive(true);
-    std::u16string label = OKButtonText.empty() ? Translations::Get(TranslationKey::ok) : OKButtonText;
-    SetText(GetTermDialogOKButton(), engine::ToUpper(label));
-    SetOnClickAction(GetTermDialogOKButton(), [this, okAction = std::move(okAction)] {
-        Utils::PlayButtonSound();
-        CloseTermDialogPanel();
-        if (okAction)
-            okAction();
-    });
+    FitBetween(GetTermDialogContent(), GetTermDialogTitleButton(),
+               {GetTermDialogOKButton(), GetTermDialogNoButton(), GetTermDialogYesButton()});
     TermDialogPanelGO->SetActive(true);
 }
 
