@@ -158,7 +158,8 @@ public:
 
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
-    // Returns at its wait; the gate opens and the category shows when the wait is over.
+    // Returns at its wait; the gate opens and the category shows when the wait is over, unless the
+    // term was replaced meanwhile.
     engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();
