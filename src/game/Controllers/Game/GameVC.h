@@ -296,7 +296,8 @@ public:
     // the last one to end opens it.
     void OpenLetterGate();
     void HoldLetterGateForHelp();
-    // True when the help started for `term` may still act on it; then its hold is released.
+    // True when the help started for `term` may still act on it, that is while `term` is still the
+    // current one; then its hold is released.
     bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
     std::shared_ptr<Term> helpHoldTerm;
     int helpsRunning = 0;
