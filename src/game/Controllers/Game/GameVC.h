@@ -342,6 +342,8 @@ public:
     void OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
     void OnRewardedAdFailedToShow();
     void OnRewardedAdClosed();
+    // The showing of `ad` is over (closed, or failed to show); nothing when it is not on screen.
+    void EndRewardedAdShowing(const services::RewardedAd* ad);
     void SignalRewardedAdClosed();
     void OnRewardEarned(int showing);
     // The demo network's behaviour, read from the settings at construction; InitAds makes the
@@ -352,10 +354,14 @@ public:
     // Each showing gets the next number; a reward counts only for the showing it came with.
     int rewardedAdShowing = 0;
     std::atomic<int> wonRewardShowing{0};
-    // Guards rewardedAd, which the client's thread stores and destroys as well. Never held across a
-    // call into the client, whose callbacks take it.
+    // Guards what follows, which the client's thread stores and destroys as well. Never held across
+    // a call into the client, whose callbacks take it.
     mutable std::mutex rewardedAdMutex;
     std::shared_ptr<services::RewardedAd> rewardedAd;
+    // The held advertisement is being shown: no load or request replaces or destroys it, and a load
+    // completing meanwhile is kept aside, to be held once the showing ends.
+    bool rewardedAdOnScreen = false;
+    std::shared_ptr<services::RewardedAd> rewardedAdAside;
     // The client comes after everything its callbacks touch, so it goes first and its thread stops
     // before they do; the demo panel goes with the controller, before the engine.
     std::shared_ptr<services::DemoAdPanel> demoAdPanel;
