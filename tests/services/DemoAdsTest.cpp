@@ -116,11 +116,12 @@ private:
 
 class DemoAds : public ::testing::Test {
 protected:
-    void MakeClient(DemoAdBehaviour behaviour) {
+    void MakeClient(DemoAdBehaviour behaviour, std::vector<std::chrono::milliseconds> loadDelays = {}) {
         DemoAdSettings settings;
         settings.behaviour = behaviour;
         settings.initializeDelay = 0ms;
         settings.loadDelay = 20ms;
+        settings.loadDelays = std::move(loadDelays);
         settings.countdownSeconds = 5;
         client = std::make_unique<DemoAdsClient>(settings, presenter);
     }
@@ -190,6 +191,28 @@ TEST_F(DemoAds, ALoadFailsWithItsErrorTextWhenNeverFillingOrWithoutAUnit) {
         EXPECT_FALSE(result.second.empty());
         EXPECT_TRUE(events.AllOn(client->CallbackThreadId()));
     }
+}
+
+// Loads under way together complete by their own delays, taken in turn, and leave an advertisement
+// on screen meanwhile alone.
+TEST_F(DemoAds, LoadsTakeTheirDelaysInTurnWhileAnotherIsShown) {
+    MakeClient(DemoAdBehaviour::alwaysFill, {10ms, 10ms, 150ms});
+    auto shown = Load();
+    ASSERT_NE(shown, nullptr);
+    shown->Show(OnReward());
+    for (int load = 1; load <= 3; ++load) {
+        client->LoadRewardedAd("demo-unit", AdRequest{},
+                               [this, load](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
+                                   events.Add(ad ? "loaded " + std::to_string(load) : "failed");
+                               });
+    }
+    // The second takes 150 ms; the third starts the delays over.
+    EXPECT_EQ(events.WaitFor(4), (std::vector<std::string>{"loaded", "loaded 1", "loaded 3", "loaded 2"}));
+    EXPECT_EQ(presenter->Dismissed(), 0);
+    presenter->Finish();
+    EXPECT_EQ(events.WaitFor(6),
+              (std::vector<std::string>{"loaded", "loaded 1", "loaded 3", "loaded 2", "reward", "closed"}));
+    EXPECT_TRUE(events.AllOn(client->CallbackThreadId()));
 }
 
 TEST_F(DemoAds, BehaviourNamesParseWithAlwaysFillAsTheFallback) {

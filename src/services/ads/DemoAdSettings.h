@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -19,6 +20,9 @@ struct DemoAdSettings {
     DemoAdBehaviour behaviour = DemoAdBehaviour::alwaysFill;
     std::chrono::milliseconds initializeDelay{200};
     std::chrono::milliseconds loadDelay{1000};
+    // When not empty, successive loads take these delays in turn (the first again after the last)
+    // in place of loadDelay, so that loads under way together complete in another order.
+    std::vector<std::chrono::milliseconds> loadDelays;
     int countdownSeconds = 5;
 };
 

@@ -34,7 +34,15 @@ void DemoAdsClient::LoadRewardedAd(const std::string& unitId, const AdRequest&, 
             onLoaded(std::make_shared<DemoRewardedAd>(settings, thread, presenter), std::nullopt);
         }
     };
-    thread->Post(std::move(load), settings.loadDelay);
+    thread->Post(std::move(load), NextLoadDelay());
+}
+
+std::chrono::milliseconds DemoAdsClient::NextLoadDelay() {
+    std::size_t load = loadsStarted++;
+    if (settings.loadDelays.empty()) {
+        return settings.loadDelay;
+    }
+    return settings.loadDelays[load % settings.loadDelays.size()];
 }
 
 } // namespace services

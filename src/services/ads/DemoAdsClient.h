@@ -5,6 +5,9 @@
 #include "services/ads/DemoAdPresenter.h"
 #include "services/ads/DemoAdSettings.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -25,9 +28,12 @@ public:
     std::thread::id CallbackThreadId() const { return thread->Id(); }
 
 private:
+    std::chrono::milliseconds NextLoadDelay();
+
     const DemoAdSettings settings;
     const std::shared_ptr<DemoAdPresenter> presenter;
     const std::shared_ptr<CallbackThread> thread;
+    std::atomic<std::size_t> loadsStarted{0};
 };
 
 } // namespace services

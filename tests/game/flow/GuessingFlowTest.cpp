@@ -204,6 +204,63 @@ TEST(GuessingFlow, PressesWhileATermIsWonOrChangingCountForNothing) {
     EXPECT_EQ(game.pointsCount, 1);
 }
 
+// ---- A new game started while a press's redraw still waits -------------------------------------
+
+// On a game's first term a press's redraw waits 1.5 s; a new game started inside that wait keeps
+// its keys shut and its label empty until its own grid has settled.
+struct NewGameDuringARedraw {
+    const char* name;
+    std::function<void(GameHarness&)> startNewGame; // begins with the press
+    int refusedAt;                                  // ms after startNewGame, before its grid settles
+};
+
+class NewGameDuringARedrawTest : public ::testing::TestWithParam<NewGameDuringARedraw> {};
+
+TEST_P(NewGameDuringARedrawTest, TheOldRedrawLeavesTheNewTermShut) {
+    GameHarness h;
+    GameVC& game = Start(h);
+    GetParam().startNewGame(h);
+    h.Advance(GetParam().refusedAt);
+    ASSERT_NE(game.theTerm, nullptr);
+    ASSERT_EQ(game.errorsCount, 0);
+    const std::u16string letter = testsupport::HiddenLetters(game)[0];
+    auto used = [&] {
+        for (const KeyboardLetter& key : GameVC::keyboard->GetLetters())
+            if (key.GetValue() == letter)
+                return key.IsUsed();
+        return false;
+    };
+    EXPECT_FALSE(game.keyboardClicksAllowed);
+    EXPECT_EQ(game.GetCategoryText()->text, u"");
+    ASSERT_TRUE(h.TapKey(letter));
+    EXPECT_FALSE(used());
+
+    ASSERT_TRUE(testsupport::WaitForGate(h));
+    EXPECT_NE(game.GetCategoryText()->text, u"");
+    ASSERT_TRUE(h.TapKey(letter));
+    EXPECT_TRUE(used());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NewGameDuringARedrawTest,
+                         ::testing::Values(
+                             // The new term comes 1 s after OK and settles 1.5 s later.
+                             NewGameDuringARedraw{"LossConfirmed",
+                                                  [](GameHarness& h) {
+                                                      testsupport::LoseTerm(h);
+                                                      h.Advance(200);
+                                                      ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
+                                                  },
+                                                  1600},
+                             NewGameDuringARedraw{"ErrorsLimitChanged",
+                                                  [](GameHarness& h) {
+                                                      ASSERT_TRUE(
+                                                          h.TapKey(testsupport::WrongLetters(h.Game())[0]));
+                                                      h.Advance(200);
+                                                      h.Game().ChangeErrorsLimit();
+                                                  },
+                                                  1400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- A new game started from the menu during a won term's waits -------------------------------
 
 struct NewGameFromMenu {

@@ -9,6 +9,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"
+#include "services/ads/DemoAdsClient.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -353,6 +354,149 @@ TEST_F(RewardedAdsDemo, AFailedRepeatStartsANewGameAndKeepsTheStreak) {
     EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
 }
 
+// ---- Loads that take time, so that some complete while an advertisement is on screen ----------
+
+// The demo network, counting the loads it has completed.
+class CountingAdsClient final : public services::AdsClient {
+public:
+    explicit CountingAdsClient(std::unique_ptr<services::AdsClient> network) : network(std::move(network)) {}
+    void Initialize(InitializedCallback onInitialized) override {
+        network->Initialize(std::move(onInitialized));
+    }
+    void LoadRewardedAd(const std::string& unitId, const services::AdRequest& request,
+                        LoadCallback onLoaded) override {
+        network->LoadRewardedAd(
+            unitId, request,
+            [this, onLoaded = std::move(onLoaded)](std::shared_ptr<services::RewardedAd> ad,
+                                                   std::optional<services::AdError> error) {
+                onLoaded(std::move(ad), std::move(error));
+                ++completed;
+            });
+    }
+
+    std::atomic<int> completed{0};
+
+private:
+    std::unique_ptr<services::AdsClient> network; // goes first, and its thread with it
+};
+
+struct SlowLoads {
+    const char* name;
+    std::chrono::milliseconds loadDelay;
+    std::vector<std::chrono::milliseconds> loadDelays;
+    // Taps on the shop's item while nothing is held, each asking for one more load, after a wait.
+    std::chrono::milliseconds tapsAfter;
+    int taps;
+    RewardedAdType use;
+};
+
+void PrintTo(const SlowLoads& loads, std::ostream* os) {
+    *os << loads.name;
+}
+
+class RewardedAdsSlowLoads : public RewardedAdsDemo, public ::testing::WithParamInterface<SlowLoads> {
+protected:
+    void Launch() {
+        services::DemoAdSettings settings{.behaviour = DemoAdBehaviour::alwaysFill,
+                                          .initializeDelay = 0ms,
+                                          .loadDelay = GetParam().loadDelay,
+                                          .loadDelays = GetParam().loadDelays,
+                                          .countdownSeconds = 1};
+        h.beforeStart = [this, settings](GameVC& controller) {
+            controller.demoAdPanel = std::make_shared<services::DemoAdPanel>(h.Engine());
+            auto counting = std::make_unique<CountingAdsClient>(
+                std::make_unique<services::DemoAdsClient>(settings, controller.demoAdPanel));
+            client = counting.get();
+            controller.adsClient = std::move(counting);
+        };
+        game = &h.Launch();
+    }
+    // In real time, without a frame: the panel's countdown stands still.
+    static bool WaitWithoutFrames(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    CountingAdsClient* client = nullptr;
+};
+
+TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
+    const SlowLoads& c = GetParam();
+    Launch();
+    OpenShop();
+    std::this_thread::sleep_for(c.tapsAfter);
+    for (int tap = 0; tap < c.taps; ++tap) {
+        ASSERT_EQ(client->completed, 0) << "the first load came too soon for this case";
+        ASSERT_TRUE(h.Tap(adItem));
+        ASSERT_TRUE(DialogOpen());
+        ASSERT_TRUE(h.Tap(okButton));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return game->CanShowRewardedAd(); }));
+    ASSERT_EQ(client->completed, 1);
+
+    std::shared_ptr<Term> lost;
+    if (c.use == RewardedAdType::extraTokens) {
+        ASSERT_TRUE(h.Tap(adItem));
+    } else {
+        ASSERT_TRUE(h.Tap("ShopPanelGO/CloseButton"));
+        PlayAGameWithPoints();
+        lost = game->theTerm;
+        LoseTheTerm();
+        ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/Yes"));
+    }
+    h.Frame();
+    ASSERT_TRUE(AdPanelUp());
+    // The other loads complete while the video plays.
+    ASSERT_TRUE(WaitWithoutFrames([&] { return client->completed == 1 + c.taps; }));
+    h.Frame(0);
+    ASSERT_TRUE(AdPanelUp());
+    ASSERT_TRUE(WatchToTheEnd());
+
+    EXPECT_FALSE(DialogOpen());
+    if (c.use == RewardedAdType::extraTokens) {
+        EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
+    } else {
+        EXPECT_NE(game->theTerm, lost);
+        EXPECT_EQ(game->errorsCount, 0);
+        EXPECT_EQ(game->pointsCount, 3);
+        EXPECT_FALSE(game->TermDialogPanelGO->IsActiveSelf());
+        OpenShop();
+    }
+
+    // The next advertisement comes, and pays.
+    ASSERT_TRUE(WaitForAd());
+    int before = PlayerPrefsUtils::GetNumberOfTokens();
+    ASSERT_TRUE(h.Tap(adItem));
+    {
+        std::lock_guard lock(logMutex);
+        log.clear();
+    }
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), before + 20);
+    EXPECT_FALSE(DialogOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RewardedAds, RewardedAdsSlowLoads,
+    ::testing::Values(
+        // The load asked for by the tap completes 300 ms after the first.
+        SlowLoads{"FixedDelayTokens", 600ms, {}, 300ms, 1, RewardedAdType::extraTokens},
+        SlowLoads{"FixedDelayRepeatedLevel", 600ms, {}, 300ms, 1, RewardedAdType::repeatTheLevel},
+        // The first load is the quickest; the two asked for by the taps both complete during the video.
+        SlowLoads{"VariedDelaysTokens", 0ms, {500ms, 1200ms, 1400ms}, 0ms, 2, RewardedAdType::extraTokens},
+        SlowLoads{"VariedDelaysRepeatedLevel",
+                  0ms,
+                  {500ms, 1200ms, 1400ms},
+                  0ms,
+                  2,
+                  RewardedAdType::repeatTheLevel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Orders the demo network never produces ---------------------------------------------------
 
 class RewardedAdsScripted : public RewardedAdsBase {
@@ -449,6 +593,39 @@ TEST_F(RewardedAdsScripted, OneAdvertisementIsHeldAndEachIsDestroyedOnce) {
     for (const std::string& unit : client->UnitIds())
         EXPECT_EQ(unit, h.Engine().GetSettings().GetString("rewardedAdUnitId"));
     EXPECT_FALSE(client->UnitIds().front().empty());
+}
+
+TEST_F(RewardedAdsScripted, LoadsCompletingDuringAShowingWaitAsideUntilItEnds) {
+    OpenShop();
+    ASSERT_TRUE(h.Tap(adItem)); // nothing held: one more load
+    ASSERT_TRUE(h.Tap(okButton));
+    ASSERT_EQ(client->PendingLoads(), 2u);
+    std::shared_ptr<ScriptedAd> shown = client->Fill();
+    ASSERT_TRUE(h.Tap(adItem));
+    ASSERT_TRUE(shown->shown);
+    std::shared_ptr<ScriptedAd> aside = client->Fill();
+    game->RequestRewardedAd(); // neither does a request meanwhile take it away
+    std::shared_ptr<ScriptedAd> later = client->Fill();
+    EXPECT_EQ(shown->destroys, 0);
+    EXPECT_EQ(aside->destroys, 1); // replaced by the later one
+    EXPECT_EQ(later->destroys, 0);
+    EXPECT_FALSE(game->CanShowRewardedAd());
+
+    shown->EarnReward();
+    shown->Close();
+    Outcome();
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(shown->destroys, 1);
+    // The later one was held once the showing ended; the closure's request then dropped it, as a
+    // request drops whatever is held.
+    EXPECT_EQ(later->destroys, 1);
+    ASSERT_EQ(client->PendingLoads(), 2u);
+    std::shared_ptr<ScriptedAd> early = client->Fill();
+    std::shared_ptr<ScriptedAd> last = client->Fill();
+    EXPECT_EQ(early->destroys, 1);
+    EXPECT_EQ(last->destroys, 0);
+    EXPECT_TRUE(game->CanShowRewardedAd());
 }
 
 // Loads, closures and rewards from another thread while the frame shows and polls.

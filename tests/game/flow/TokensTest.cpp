@@ -84,6 +84,13 @@ protected:
         h.Advance(100); // the pop-in has ended
     }
 
+    void UseBananaWithOnlyBHidden() {
+        UseTerm(u"Banana");
+        ASSERT_TRUE(h.TapKey(u"A"));
+        ASSERT_TRUE(WaitForGate(h));
+        ASSERT_TRUE(h.TapKey(u"N"));
+    }
+
     // Misses through the keys, then lets the term grid's redraw end.
     void Miss(int count) {
         for (int i = 0; i < count; ++i) {
@@ -441,10 +448,7 @@ TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfI
 
 TEST_F(Tokens, AnExtraLetterForTheLastHiddenLetterWinsTheTerm) {
     GameVC& game = Start(20);
-    UseTerm(u"Banana");
-    ASSERT_TRUE(h.TapKey(u"A"));
-    ASSERT_TRUE(WaitForGate(h));
-    ASSERT_TRUE(h.TapKey(u"N"));
+    ASSERT_NO_FATAL_FAILURE(UseBananaWithOnlyBHidden());
     h.Advance(2000);
     UseHelp(TokenHelp::extraLetter);
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
@@ -754,6 +758,36 @@ TEST_P(TwoHelps, OnlyTheLastToEndOpensTheKeys) {
     EXPECT_EQ(game.errorsCount, 0);
     EXPECT_EQ(HiddenLetters(game), (std::vector<std::u16string>{u"A", u"N"}));
     EXPECT_EQ(WrongLetters(game)[0], wrong) << "the shut key was not pressed";
+}
+
+// The extra letter wins the term while the extra life still waits: the life is paid for, so it is
+// still given back.
+TEST_F(Tokens, AnExtraLifeEndingAfterItsTermWasWonStillTakesAnErrorAway) {
+    GameVC& game = Start(1000);
+    ASSERT_NO_FATAL_FAILURE(UseBananaWithOnlyBHidden());
+    Miss(1);
+    UseHelp(TokenHelp::extraLetter);
+    h.Advance(200);
+    UseHelp(TokenHelp::extraLife);
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 900);
+    h.Advance(350);
+    ASSERT_TRUE(game.theTerm->IsGuessed());
+    EXPECT_EQ(game.errorsCount, 1);
+    h.Advance(200);
+    EXPECT_EQ(game.errorsCount, 0);
+    EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
+    EXPECT_FALSE(game.GetErrorsGrid()->Child(0)->FindChild(GONames::usedErrorGO)->IsActiveSelf());
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 910);
+    EXPECT_EQ(SavedFlags(), (Flags{.letter = true, .switched = false, .life = true}));
+    EXPECT_EQ(game.pointsCount, 1);
+
+    h.Advance(300);
+    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
+    h.Advance(1100);
+    ASSERT_TRUE(WaitForGate(h));
+    EXPECT_EQ(game.pointsCount, 1);
+    EXPECT_EQ(game.errorsCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TwoHelps, ::testing::Values(TokenHelp::extraLetter, TokenHelp::extraLife),

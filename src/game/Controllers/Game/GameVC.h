@@ -161,7 +161,8 @@ public:
 
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
-    // Returns at its wait; the gate opens and the category shows when the wait is over.
+    // Returns at its wait; the gate opens and the category shows when the wait is over, unless the
+    // term was replaced meanwhile.
     engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();
@@ -298,7 +299,8 @@ public:
     // the last one to end opens it.
     void OpenLetterGate();
     void HoldLetterGateForHelp();
-    // True when the help started for `term` may still act on it; then its hold is released.
+    // True when the help started for `term` may still act on it, that is while `term` is still the
+    // current one; then its hold is released.
     bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
     std::shared_ptr<Term> helpHoldTerm;
     int helpsRunning = 0;
@@ -343,6 +345,8 @@ public:
     void OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
     void OnRewardedAdFailedToShow();
     void OnRewardedAdClosed();
+    // The showing of `ad` is over (closed, or failed to show); nothing when it is not on screen.
+    void EndRewardedAdShowing(const services::RewardedAd* ad);
     void SignalRewardedAdClosed();
     void OnRewardEarned(int showing);
     // The demo network's behaviour, read from the settings at construction; InitAds makes the
@@ -353,10 +357,14 @@ public:
     // Each showing gets the next number; a reward counts only for the showing it came with.
     int rewardedAdShowing = 0;
     std::atomic<int> wonRewardShowing{0};
-    // Guards rewardedAd, which the client's thread stores and destroys as well. Never held across a
-    // call into the client, whose callbacks take it.
+    // Guards what follows, which the client's thread stores and destroys as well. Never held across
+    // a call into the client, whose callbacks take it.
     mutable std::mutex rewardedAdMutex;
     std::shared_ptr<services::RewardedAd> rewardedAd;
+    // The held advertisement is being shown: no load or request replaces or destroys it, and a load
+    // completing meanwhile is kept aside, to be held once the showing ends.
+    bool rewardedAdOnScreen = false;
+    std::shared_ptr<services::RewardedAd> rewardedAdAside;
     // The client comes after everything its callbacks touch, so it goes first and its thread stops
     // before they do; the demo panel goes with the controller, before the engine.
     std::shared_ptr<services::DemoAdPanel> demoAdPanel;

@@ -32,8 +32,8 @@ void GameVC::HoldLetterGateForHelp() {
 
 bool GameVC::ReleaseHelpHold(const std::shared_ptr<Term>& term) {
     // The player replaced the term during the wait (a switch, a new game): the help is spent and
-    // the new term's gate is not ours to touch.
-    if (term != theTerm || helpHoldTerm != term || !IsTermInPlay())
+    // the new term's gate is not ours to touch. A term won meanwhile still gets what was paid for.
+    if (term != theTerm || helpHoldTerm != term)
         return false;
     --helpsRunning;
     return true;

@@ -6,8 +6,9 @@
 #include "services/ads/DemoAdsClient.h"
 
 // ---- The client -------------------------------------------------------------------------------
-// Every callback may come on the client's own thread: they touch only the held advertisement
-// (under its mutex), the atomic flags and the log. The game reacts in the frame.
+// Every callback may come on the client's own thread: they touch only the held advertisement and
+// the one kept aside (under their mutex), the atomic flags and the log. The game reacts in the
+// frame.
 
 services::DemoAdSettings GameVC::ReadDemoAdSettings(const engine::Settings& settings) {
     services::DemoAdSettings demo;
@@ -28,8 +29,8 @@ void GameVC::RequestRewardedAd() {
     std::shared_ptr<services::RewardedAd> old;
     {
         std::lock_guard lock(rewardedAdMutex);
-        old = std::move(rewardedAd);
-        rewardedAd = nullptr;
+        if (!rewardedAdOnScreen)
+            old = std::exchange(rewardedAd, nullptr);
     }
     // Outside the lock: destroying waits for the advertisement's callbacks under way, which lock.
     if (old)
@@ -49,16 +50,41 @@ void GameVC::OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad,
             ad->Destroy();
         return;
     }
-    ad->AddFailedToShowHandler([this](const services::AdError&) { OnRewardedAdFailedToShow(); });
-    ad->AddClosedHandler([this] { OnRewardedAdClosed(); });
+    // Only compared, never followed: a handler lives in its advertisement, so while it runs that
+    // address is its advertisement's.
+    const services::RewardedAd* self = ad.get();
+    ad->AddFailedToShowHandler([this, self](const services::AdError&) {
+        EndRewardedAdShowing(self);
+        OnRewardedAdFailedToShow();
+    });
+    ad->AddClosedHandler([this, self] {
+        EndRewardedAdShowing(self);
+        OnRewardedAdClosed();
+    });
     // Two loads may be under way after a closure: the last to complete is kept, the other goes.
+    // One on screen stays until its showing ends, and what completes meanwhile waits aside.
     std::shared_ptr<services::RewardedAd> replaced;
     {
         std::lock_guard lock(rewardedAdMutex);
-        replaced = std::exchange(rewardedAd, std::move(ad));
+        replaced = std::exchange(rewardedAdOnScreen ? rewardedAdAside : rewardedAd, std::move(ad));
     }
     if (replaced)
         replaced->Destroy();
+}
+
+// The advertisement kept aside during the showing takes the shown one's place.
+void GameVC::EndRewardedAdShowing(const services::RewardedAd* ad) {
+    std::shared_ptr<services::RewardedAd> shown;
+    {
+        std::lock_guard lock(rewardedAdMutex);
+        if (!rewardedAdOnScreen || rewardedAd.get() != ad)
+            return;
+        rewardedAdOnScreen = false;
+        if (rewardedAdAside)
+            shown = std::exchange(rewardedAd, std::move(rewardedAdAside));
+    }
+    if (shown)
+        shown->Destroy();
 }
 
 bool GameVC::CanShowRewardedAd() const {
@@ -98,15 +124,21 @@ void GameVC::OnRewardEarned(int showing) {
 void GameVC::ShowRewardedAd(RewardedAdType type) {
     rewardedAdType = type;
     int showing = ++rewardedAdShowing;
+    // On screen from before the client is asked, so that no load completing meanwhile replaces it.
     std::shared_ptr<services::RewardedAd> ad;
     {
         std::lock_guard lock(rewardedAdMutex);
-        ad = rewardedAd;
+        if (rewardedAd && !rewardedAdOnScreen) {
+            ad = rewardedAd;
+            rewardedAdOnScreen = true;
+        }
     }
     if (ad && ad->CanShowAd()) {
         ad->Show([this, showing](const services::Reward&) { OnRewardEarned(showing); });
         return;
     }
+    if (ad)
+        EndRewardedAdShowing(ad.get());
     // Nothing to show: the next frame reports it as not watched to the end.
     SignalRewardedAdClosed();
 }

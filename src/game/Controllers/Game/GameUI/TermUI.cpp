@@ -58,6 +58,7 @@ void GameVC::OnTermRevealing() {
 engine::Task GameVC::RefreshTermUI(bool isInitial) {
     if (!theTerm)
         co_return;
+    const std::shared_ptr<Term> drawn = theTerm;
     const float H = static_cast<float>(engine.GetApplication().ScreenHeight());
     if (isInitial) {
         if (auto* grid = TermGridGO->GetComponent<engine::GridLayout>()) {
@@ -109,9 +110,13 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
     co_await WaitFor(SecondsToMilliseconds(D));
 
     switchedTermJustUsed = false;
-    RefreshCategoryUI();
     // The term may have been replaced during the wait; the letter to clear is the current term's.
     if (theTerm)
         theTerm->theLastGuessedLetter.reset();
+    // A replaced term's redraw leaves the keys and the label to the new term's own redraw, whose
+    // cells have not appeared yet.
+    if (theTerm != drawn)
+        co_return;
+    RefreshCategoryUI();
     OpenLetterGate();
 }
