@@ -2,6 +2,7 @@
 
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 
 namespace testsupport {
 
@@ -24,7 +25,7 @@ void GameHarness::Prepare() {
 GameVC& GameHarness::Launch() {
     auto controller = std::make_unique<GameVC>(Engine());
     game = controller.get();
-    controller->demoAdSettings = adSettings;
+    GameProbe(*controller).UseDemoAds(adSettings);
     if (beforeStart)
         beforeStart(*controller);
     Engine().Attach(std::move(controller));

@@ -2,6 +2,7 @@
 #include "game/DB/DB.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
+#include "support/GameProbe.h"
 #include "support/Play.h"
 #include "support/TempDir.h"
 
@@ -271,7 +272,8 @@ const std::vector<KillPoint>& KillPoints() {
          [](GameHarness& h) {
              OpenShopAndBuy(h, "EXTRALETTER");
              h.Advance(200);
-             return h.Game().extraLetterIsUsedForThisTerm && h.Game().helpsRunning > 0;
+             return h.Game().extraLetterIsUsedForThisTerm &&
+                    testsupport::GameProbe(h.Game()).HelpsRunning() > 0;
          }},
         {"the extra letter just given", false,
          [](GameHarness& h) {

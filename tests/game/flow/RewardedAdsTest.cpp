@@ -11,6 +11,7 @@
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <atomic>
@@ -403,11 +404,11 @@ protected:
                                           .loadDelays = GetParam().loadDelays,
                                           .countdownSeconds = 1};
         h.beforeStart = [this, settings](GameVC& controller) {
-            controller.demoAdPanel = std::make_shared<services::DemoAdPanel>(h.Engine());
+            auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
             auto counting = std::make_unique<CountingAdsClient>(
-                std::make_unique<services::DemoAdsClient>(settings, controller.demoAdPanel));
+                std::make_unique<services::DemoAdsClient>(settings, panel));
             client = counting.get();
-            controller.adsClient = std::move(counting);
+            testsupport::GameProbe(controller).UseAdsClient(std::move(counting), panel);
         };
         game = &h.Launch();
     }
@@ -505,7 +506,7 @@ protected:
         h.beforeStart = [this](GameVC& controller) {
             auto scripted = std::make_unique<ScriptedClient>();
             client = scripted.get();
-            controller.adsClient = std::move(scripted);
+            testsupport::GameProbe(controller).UseAdsClient(std::move(scripted));
         };
         game = &h.Launch();
         client->CompleteInitialization();

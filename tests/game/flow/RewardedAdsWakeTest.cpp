@@ -1,9 +1,8 @@
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

@@ -12,6 +12,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
+#include "support/GameProbe.h"
 #include "support/Play.h"
 #include "support/Seed.h"
 
@@ -462,9 +463,8 @@ private:
                 } else {
                     EXPECT_EQ(game.errorsCount, it->errors - 1)
                         << it->where << ": the extra life gave none; in play " << game.IsTermInPlay()
-                        << " guessed " << game.theTerm->IsGuessed() << " hold "
-                        << (game.helpHoldTerm == it->term) << " running " << game.helpsRunning << " recent "
-                        << recent;
+                        << " guessed " << game.theTerm->IsGuessed() << " running on its term "
+                        << testsupport::GameProbe(game).HelpsRunningOn(it->term) << " recent " << recent;
                 }
                 // The last help to end on the term in play opens the keys again.
                 bool othersRunning = std::any_of(effects.begin(), effects.end(), [&](const Effect& other) {
@@ -495,10 +495,10 @@ TEST(WholeGamePlayer, EveryButtonAtRandomKeepsTheGameConsistent) {
     GameHarness h;
     RandomAdsClient* ads = nullptr;
     h.beforeStart = [&](GameVC& game) {
-        game.demoAdPanel = std::make_shared<services::DemoAdPanel>(h.Engine());
-        auto client = std::make_unique<RandomAdsClient>(game.demoAdPanel);
+        auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
+        auto client = std::make_unique<RandomAdsClient>(panel);
         ads = client.get();
-        game.adsClient = std::move(client);
+        testsupport::GameProbe(game).UseAdsClient(std::move(client), panel);
     };
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     // Enough to buy helps from the start; the player earns the rest.

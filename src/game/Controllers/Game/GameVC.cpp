@@ -38,7 +38,10 @@ GameVC::GameVC(engine::Engine& engine)
       CategorySelectionItemPrefab(SceneTemplate("CategorySelectionItemPrefab")),
       StoreGameButtonPrefab(SceneTemplate("StoreGameButtonPrefab")) {}
 
-GameVC::~GameVC() = default;
+// The advertising client's thread ends before any field its callbacks reach goes.
+GameVC::~GameVC() {
+    rewardedAd->StopClient();
+}
 
 // Scene objects sit anywhere in the tree (the option buttons stand in their column's grid), so they
 // are found by name depth first.

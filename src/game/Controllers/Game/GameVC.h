@@ -6,8 +6,10 @@
 #include "engine/Time/Timers.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameAds/RewardedAdSlot.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
+#include "game/Controllers/Game/GuessingFlow/LetterGate.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
 #include "game/Model/AchievementType.h"
 #include "game/Model/CurrentKeyboard.h"
@@ -19,15 +21,10 @@
 #include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
 #include "game/Model/TulvarApp.h"
-#include "services/ads/AdsClient.h"
-#include "services/ads/DemoAdPanel.h"
-#include "services/ads/DemoAdSettings.h"
-#include "services/ads/RewardedAd.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -295,15 +292,14 @@ public:
     engine::Task GetExtraLife();
     // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
     bool IsTermInPlay() const;
-    // Every opening of the letter gate goes through here: while helps run on the term in play, only
-    // the last one to end opens it.
+    // Every opening of the letter gate goes through here, for the term it was meant for (the current
+    // one unless named): while helps run on the term in play, only the last one to end opens it.
     void OpenLetterGate();
+    void OpenLetterGate(const std::shared_ptr<Term>& forTerm);
     void HoldLetterGateForHelp();
-    // True when the help started for `term` may still act on it, that is while `term` is still the
-    // current one; then its hold is released.
+    // True when the help started for `term` may still act on it; then its hold is released.
     bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
-    std::shared_ptr<Term> helpHoldTerm;
-    int helpsRunning = 0;
+    LetterGate letterGate;
 
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();
@@ -342,33 +338,17 @@ public:
     // An advertisement is loaded and the client says it can be shown now.
     bool CanShowRewardedAd() const;
     // The client's callbacks; they may come on its own thread.
-    void OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
     void OnRewardedAdFailedToShow();
     void OnRewardedAdClosed();
-    // The showing of `ad` is over (closed, or failed to show); nothing when it is not on screen.
-    void EndRewardedAdShowing(const services::RewardedAd* ad);
     void SignalRewardedAdClosed();
-    void OnRewardEarned(int showing);
-    // The demo network's behaviour, read from the settings at construction; InitAds makes the
-    // client with it unless one was handed in.
+    void OnRewardEarned();
+    // The demo network's behaviour, read from the settings.
     static services::DemoAdSettings ReadDemoAdSettings(const engine::Settings& settings);
-    services::DemoAdSettings demoAdSettings = ReadDemoAdSettings(engine.GetSettings());
     std::string rewardedAdUnitId;
-    // Each showing gets the next number; a reward counts only for the showing it came with.
-    int rewardedAdShowing = 0;
-    std::atomic<int> wonRewardShowing{0};
-    // Guards what follows, which the client's thread stores and destroys as well. Never held across
-    // a call into the client, whose callbacks take it.
-    mutable std::mutex rewardedAdMutex;
-    std::shared_ptr<services::RewardedAd> rewardedAd;
-    // The held advertisement is being shown: no load or request replaces or destroys it, and a load
-    // completing meanwhile is kept aside, to be held once the showing ends.
-    bool rewardedAdOnScreen = false;
-    std::shared_ptr<services::RewardedAd> rewardedAdAside;
-    // The client comes after everything its callbacks touch, so it goes first and its thread stops
-    // before they do; the demo panel goes with the controller, before the engine.
-    std::shared_ptr<services::DemoAdPanel> demoAdPanel;
-    std::unique_ptr<services::AdsClient> adsClient;
+    // The advertising client and the advertisement it loaded; the demo network unless another client
+    // is handed in before start-up.
+    std::unique_ptr<RewardedAdSlot> rewardedAd =
+        std::make_unique<RewardedAdSlot>(engine, ReadDemoAdSettings(engine.GetSettings()));
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();

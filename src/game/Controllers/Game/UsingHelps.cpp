@@ -17,26 +17,21 @@ bool GameVC::IsTermInPlay() const {
 }
 
 void GameVC::OpenLetterGate() {
-    if (helpsRunning > 0 && helpHoldTerm && helpHoldTerm == theTerm)
-        return;
-    keyboardClicksAllowed = true;
+    OpenLetterGate(theTerm);
+}
+
+void GameVC::OpenLetterGate(const std::shared_ptr<Term>& forTerm) {
+    if (letterGate.MayOpen(forTerm, theTerm))
+        keyboardClicksAllowed = true;
 }
 
 void GameVC::HoldLetterGateForHelp() {
-    if (helpHoldTerm != theTerm)
-        helpsRunning = 0; // a hold belongs to one term; a new term drops it
-    helpHoldTerm = theTerm;
-    ++helpsRunning;
+    letterGate.Hold(theTerm);
     keyboardClicksAllowed = false;
 }
 
 bool GameVC::ReleaseHelpHold(const std::shared_ptr<Term>& term) {
-    // The player replaced the term during the wait (a switch, a new game): the help is spent and
-    // the new term's gate is not ours to touch. A term won meanwhile still gets what was paid for.
-    if (term != theTerm || helpHoldTerm != term)
-        return false;
-    --helpsRunning;
-    return true;
+    return letterGate.Release(term, theTerm);
 }
 
 // ---- A tap on a help --------------------------------------------------------------------------

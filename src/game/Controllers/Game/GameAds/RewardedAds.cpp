@@ -3,12 +3,10 @@
 #include "game/Model/Constants.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "services/ads/DemoAdsClient.h"
 
 // ---- The client -------------------------------------------------------------------------------
-// Every callback may come on the client's own thread: they touch only the held advertisement and
-// the one kept aside (under their mutex), the atomic flags and the log. The game reacts in the
-// frame.
+// Every callback may come on the client's own thread: beyond the slot, they touch only the atomic
+// flags and the log. The game reacts in the frame.
 
 services::DemoAdSettings GameVC::ReadDemoAdSettings(const engine::Settings& settings) {
     services::DemoAdSettings demo;
@@ -18,82 +16,16 @@ services::DemoAdSettings GameVC::ReadDemoAdSettings(const engine::Settings& sett
 
 void GameVC::InitAds() {
     rewardedAdUnitId = engine.GetSettings().GetString("rewardedAdUnitId");
-    if (!adsClient) {
-        demoAdPanel = std::make_shared<services::DemoAdPanel>(engine);
-        adsClient = std::make_unique<services::DemoAdsClient>(demoAdSettings, demoAdPanel);
-    }
-    adsClient->Initialize([this] { RequestRewardedAd(); });
+    rewardedAd->Initialize([this] { RequestRewardedAd(); });
 }
 
 void GameVC::RequestRewardedAd() {
-    std::shared_ptr<services::RewardedAd> old;
-    {
-        std::lock_guard lock(rewardedAdMutex);
-        if (!rewardedAdOnScreen)
-            old = std::exchange(rewardedAd, nullptr);
-    }
-    // Outside the lock: destroying waits for the advertisement's callbacks under way, which lock.
-    if (old)
-        old->Destroy();
-    adsClient->LoadRewardedAd(
-        rewardedAdUnitId, services::AdRequest{},
-        [this](std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error) {
-            OnRewardedAdLoaded(std::move(ad), std::move(error));
-        });
-}
-
-void GameVC::OnRewardedAdLoaded(std::shared_ptr<services::RewardedAd> ad,
-                                std::optional<services::AdError> error) {
-    if (!ad || error) {
-        engine::Log("=====REWARDED FAILED TO LOAD====== " + (error ? error->message : std::string()));
-        if (ad)
-            ad->Destroy();
-        return;
-    }
-    // Only compared, never followed: a handler lives in its advertisement, so while it runs that
-    // address is its advertisement's.
-    const services::RewardedAd* self = ad.get();
-    ad->AddFailedToShowHandler([this, self](const services::AdError&) {
-        EndRewardedAdShowing(self);
-        OnRewardedAdFailedToShow();
-    });
-    ad->AddClosedHandler([this, self] {
-        EndRewardedAdShowing(self);
-        OnRewardedAdClosed();
-    });
-    // Two loads may be under way after a closure: the last to complete is kept, the other goes.
-    // One on screen stays until its showing ends, and what completes meanwhile waits aside.
-    std::shared_ptr<services::RewardedAd> replaced;
-    {
-        std::lock_guard lock(rewardedAdMutex);
-        replaced = std::exchange(rewardedAdOnScreen ? rewardedAdAside : rewardedAd, std::move(ad));
-    }
-    if (replaced)
-        replaced->Destroy();
-}
-
-// The advertisement kept aside during the showing takes the shown one's place.
-void GameVC::EndRewardedAdShowing(const services::RewardedAd* ad) {
-    std::shared_ptr<services::RewardedAd> shown;
-    {
-        std::lock_guard lock(rewardedAdMutex);
-        if (!rewardedAdOnScreen || rewardedAd.get() != ad)
-            return;
-        rewardedAdOnScreen = false;
-        if (rewardedAdAside)
-            shown = std::exchange(rewardedAd, std::move(rewardedAdAside));
-    }
-    if (shown)
-        shown->Destroy();
+    rewardedAd->Request(
+        rewardedAdUnitId, [this] { OnRewardedAdClosed(); }, [this] { OnRewardedAdFailedToShow(); });
 }
 
 bool GameVC::CanShowRewardedAd() const {
-    std::shared_ptr<services::RewardedAd> ad;
-    {
-        std::lock_guard lock(rewardedAdMutex);
-        ad = rewardedAd;
-    }
-    return ad && ad->CanShowAd();
+    return rewardedAd->CanShow();
 }
 
 // The failure is stored before the closure, so the frame that sees the closure sees the failure.
@@ -113,8 +45,7 @@ void GameVC::SignalRewardedAdClosed() {
     engine.GetQueue().Post([] {});
 }
 
-void GameVC::OnRewardEarned(int showing) {
-    wonRewardShowing = showing;
+void GameVC::OnRewardEarned() {
     wonReward = true;
     engine::Log("WON AD REWARD");
 }
@@ -123,22 +54,8 @@ void GameVC::OnRewardEarned(int showing) {
 
 void GameVC::ShowRewardedAd(RewardedAdType type) {
     rewardedAdType = type;
-    int showing = ++rewardedAdShowing;
-    // On screen from before the client is asked, so that no load completing meanwhile replaces it.
-    std::shared_ptr<services::RewardedAd> ad;
-    {
-        std::lock_guard lock(rewardedAdMutex);
-        if (rewardedAd && !rewardedAdOnScreen) {
-            ad = rewardedAd;
-            rewardedAdOnScreen = true;
-        }
-    }
-    if (ad && ad->CanShowAd()) {
-        ad->Show([this, showing](const services::Reward&) { OnRewardEarned(showing); });
+    if (rewardedAd->Show([this] { OnRewardEarned(); }))
         return;
-    }
-    if (ad)
-        EndRewardedAdShowing(ad.get());
     // Nothing to show: the next frame reports it as not watched to the end.
     SignalRewardedAdClosed();
 }
@@ -146,7 +63,7 @@ void GameVC::ShowRewardedAd(RewardedAdType type) {
 void GameVC::TriggerActionAfterRewarded() {
     auto step = PlayerPrefsUtils::SaveTogether();
     if (wonReward.exchange(false)) {
-        if (wonRewardShowing == rewardedAdShowing) {
+        if (rewardedAd->RewardIsForLatestShowing()) {
             switch (rewardedAdType) {
             case RewardedAdType::extraTokens:
                 IncrementTokens(Constants::tokensEarnedForRewardedAd);

@@ -115,8 +115,7 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
         theTerm->theLastGuessedLetter.reset();
     // A replaced term's redraw leaves the keys and the label to the new term's own redraw, whose
     // cells have not appeared yet.
-    if (theTerm != drawn)
-        co_return;
-    RefreshCategoryUI();
-    OpenLetterGate();
+    if (theTerm == drawn)
+        RefreshCategoryUI();
+    OpenLetterGate(drawn);
 }
