@@ -4,8 +4,10 @@
 #include "engine/Core/Engine.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "support/GameProbe.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -14,14 +16,14 @@ namespace {
 struct Game {
     BenchStore store;
     engine::Engine engine{ZOBRINEL_SOURCE_ASSETS};
-    GameVC* game = nullptr;
+    std::optional<testsupport::GameProbe> game;
 
     Game() {
         engine.SetScreen(1920, 1080);
         engine.GetScene().Load(engine.GetResources().Root() / "Scenes/Game.json", engine.GetResources());
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         auto controller = std::make_unique<GameVC>(engine);
-        game = controller.get();
+        game.emplace(*controller);
         engine.Attach(std::move(controller));
         engine.Tick(0.016);
         NewFourRowTerm();

@@ -11,6 +11,7 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "support/GameProbe.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void PushQuit() {
 // ---- Reading the game ----
 
 // The key of the first letter of the term not yet found; none when all are found.
-engine::GameObject* NextHiddenKey(const GameVC& game) {
+engine::GameObject* NextHiddenKey(const testsupport::GameProbe& game) {
     if (!game.theTerm || !game.KeyboardGridGO)
         return nullptr;
     for (const TermLetter& cell : game.theTerm->GetLetters()) {
@@ -161,7 +162,7 @@ private:
 
 class Player : public engine::Behaviour {
 public:
-    Player(engine::Engine& engine, GameVC& game, Finger& finger, uint32_t wakeType)
+    Player(engine::Engine& engine, testsupport::GameProbe game, Finger& finger, uint32_t wakeType)
         : engine(engine), game(game), finger(finger), wakeType(wakeType) {}
 
     void Update() override {
@@ -275,7 +276,7 @@ private:
     }
 
     engine::Engine& engine;
-    GameVC& game;
+    testsupport::GameProbe game;
     Finger& finger;
     uint32_t wakeType;
     State state = State::Guess;
@@ -301,7 +302,7 @@ int Prepare(const std::filesystem::path& assets) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
     auto controller = std::make_unique<GameVC>(engine);
-    GameVC& game = *controller;
+    testsupport::GameProbe game(*controller);
     engine.Attach(std::move(controller));
     for (int frame = 0; frame < 600 && !game.keyboardClicksAllowed; ++frame)
         engine.Tick(0.016);
@@ -341,7 +342,7 @@ int Run(const std::filesystem::path& assets, bool play) {
     engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
     step("scene");
     auto controller = std::make_unique<GameVC>(engine);
-    GameVC& game = *controller;
+    testsupport::GameProbe game(*controller);
     engine.Attach(std::move(controller));
     step("controller");
 

@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(AchievementsScreen, WonAndLockedItemsAt1920x1080) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     for (A won : {A::totalTermWins5, A::termWinsInARow2, A::termWinsInARow3})
         PlayerPrefsUtils::AddAchievementToWon(won);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     h.TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
     h.Advance(500);
@@ -66,7 +67,7 @@ TEST(AchievementsScreen, NewAchievementsInTheEndOfTermDialog) {
         PlayerPrefsUtils::IncrementTermsWonCount();
         PlayerPrefsUtils::IncrementTermsWonInARowCount();
     }
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     Term& term = *game.theTerm;
     for (KeyboardLetter& key : GameVC::keyboard->GetLetters())

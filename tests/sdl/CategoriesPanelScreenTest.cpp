@@ -3,6 +3,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(CategoriesPanelScreen, TheListWithItsLooksAt1920x1080) {
     testsupport::GameHarness h(1920, 1080);
     for (int i = 0; i < 4; ++i)
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
@@ -29,7 +30,7 @@ TEST(CategoriesPanelScreen, TheListWithItsLooksAt1920x1080) {
     Utils::PlayButtonSound();
     game.CategoriesSelectionPanelGO->SetActive(true);
     game.RefreshCategoriesSelectionUI();
-    GameVC::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
+    testsupport::GameProbe::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
     h.Frame();
     const std::string excluded = grid->Child(1)->Name();
     game.ToggleCategory(*TryParseEnum<TermCategory>(excluded), grid->Child(1));

@@ -4,6 +4,7 @@
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <SDL_image.h>
@@ -65,7 +66,7 @@ protected:
     }
 
     testsupport::GameHarness h{screenWidth, screenHeight};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
     sdl::SurfacePtr beforeDialog;
 };
 
@@ -129,7 +130,7 @@ TEST_F(DialogScreenshot, TheEndOfTermDialogOfEachKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameVC::ResetGameObject(game->GetTermDialogAchievementsGrid());
+        testsupport::GameProbe::ResetGameObject(game->GetTermDialogAchievementsGrid());
         for (int i = 0; i < c.achievements; ++i) {
             auto& item =
                 engine::Instantiate(*game->AchievementSmallPrefab, *game->GetTermDialogAchievementsGrid());

@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 TEST(GameScreen, ThePlayAreaAt1280x720) {
     testsupport::GameHarness h(1280, 720);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "game-1280x720.png";
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));

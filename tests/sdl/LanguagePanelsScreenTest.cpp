@@ -2,6 +2,7 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ SDL_Point Centre(const engine::GameObject* obj, int screenHeight) {
 
 TEST(LanguagePanelsScreen, TheWelcomePanel) {
     testsupport::GameHarness h(1920, 1080);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(2000);
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), Shot("welcome-1920x1080.png")));
     auto surface = sdl::RenderToSurface(h.Engine());
@@ -43,7 +44,7 @@ TEST(LanguagePanelsScreen, TheWelcomePanel) {
 TEST(LanguagePanelsScreen, TheRules) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     game.ShowRules();
     h.Advance(500);
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), Shot("rules-1920x1080.png")));
@@ -62,7 +63,7 @@ TEST(LanguagePanelsScreen, TheRules) {
 TEST(LanguagePanelsScreen, TheLanguagesPanelInSerbian) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     game.temporarySelectedLanguage = GameVC::keyboard->GetLanguage();
     game.RefreshLanguagesUI();
     game.LanguagePanelGO->SetActive(true);

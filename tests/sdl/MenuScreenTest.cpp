@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 TEST(MenuScreen, TheOpenMenuAt1920x1080) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     ASSERT_TRUE(h.Tap("OptionsGridGO/MenuButtonGO"));
     h.Frame();

@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ std::string Show(engine::Color c) {
 TEST(PlayArea, MidGameAt1920x1080) {
     testsupport::GameHarness h(width, height);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     game.pointsCount = 3;
     game.RefreshPointsUI();

@@ -2,6 +2,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <SDL_image.h>
@@ -17,7 +18,7 @@ void ShootTheShop(int width, int height, const std::string& name) {
     sdl::InstallFonts(h.Engine());
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::IncrementTokensCount(30); // the extra letter only
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.TapAt(game.ShopButtonGO->GetWorldRect().Center());
     ASSERT_TRUE(game.ShopPanelGO->IsActiveSelf());
     h.Frame();

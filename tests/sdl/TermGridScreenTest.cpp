@@ -1,6 +1,7 @@
 #include "Pixels.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_P(TermGridScreen, FoundHiddenSignAndEmptyCellsLookApart) {
     const ScreenSize size = GetParam();
     testsupport::GameHarness h(size.width, size.height);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     game.theTerm =
         std::make_shared<Term>(TermCategory::proverb, u"Don't put all your eggs in one basket", u"");

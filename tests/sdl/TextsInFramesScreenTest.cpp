@@ -8,6 +8,7 @@
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -270,7 +271,7 @@ protected:
 
 // On a first launch: the welcome panel in the language of each tile tapped.
 TEST_P(TextsInFrames, WelcomePanel) {
-    GameVC& game = h->Launch();
+    testsupport::GameProbe& game = h->Launch();
     h->Advance(2000);
     ASSERT_TRUE(h->Tap("WelcomePanelGO/Grid/" + LanguageName(std::get<1>(GetParam()))));
     h->Advance(100);
@@ -284,7 +285,7 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
         PlayerPrefsUtils::AddAchievementToWon(static_cast<AchievementType>(i));
     PlayerPrefsUtils::IncrementTokensCount(99999);
     h->adSettings = {.initializeDelay = 0ms, .loadDelay = 0ms};
-    GameVC& game = h->Launch();
+    testsupport::GameProbe& game = h->Launch();
     h->Advance(3000);
     for (GameObject* part : {game.BackgroundGO, game.TermGridGO, game.KeyboardGridGO, game.TokenButtonGO})
         Expect("play-" + part->Name(), *part);
@@ -332,7 +333,7 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
                           std::u16string message, std::vector<AchievementType> achievements,
                           TranslationKey button) {
         open(panel, game.TermDialogPanelGO, [&] {
-            GameVC::ResetGameObject(game.GetTermDialogAchievementsGrid());
+            testsupport::GameProbe::ResetGameObject(game.GetTermDialogAchievementsGrid());
             if (!achievements.empty()) {
                 message += u"\n";
                 game.AddNewAchievements(achievements);
@@ -375,7 +376,7 @@ TEST(TokensCounter, ItsTokenKeepsOffThePoints) {
         SCOPED_TRACE(screen.name);
         testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         h.Frame();
         Rect token = game.TokenButtonGO->FindChild("Image")->GetWorldRect();
         GameObject* points = game.BackgroundGO->Find("Points/Grid");

@@ -22,19 +22,19 @@ void GameHarness::Prepare() {
     PlayerPrefsUtils::SetStore(&Store());
 }
 
-GameVC& GameHarness::Launch() {
+GameProbe& GameHarness::Launch() {
     auto controller = std::make_unique<GameVC>(Engine());
-    game = controller.get();
-    GameProbe(*controller).UseDemoAds(adSettings);
+    game.emplace(*controller);
+    game->UseDemoAds(adSettings);
     if (beforeStart)
-        beforeStart(*controller);
+        beforeStart(*game);
     Engine().Attach(std::move(controller));
     Frame();
     return *game;
 }
 
-GameVC& GameHarness::Relaunch() {
-    game = nullptr;
+GameProbe& GameHarness::Relaunch() {
+    game.reset();
     PlayerPrefsUtils::SetStore(nullptr);
     Restart();
     Prepare();

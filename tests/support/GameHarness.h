@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/Controllers/Game/GameVC.h"
+#include "support/GameProbe.h"
 #include "support/Harness.h"
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace testsupport {
@@ -19,18 +20,18 @@ public:
 
     // Creates the controller (its creation step runs at once) and runs the first frame, which starts
     // it: set-up, then a new game, a resumed one or the welcome panel.
-    GameVC& Launch();
-    GameVC& Game() { return *game; }
-    bool Launched() const { return game != nullptr; }
+    GameProbe& Launch();
+    GameProbe& Game() { return *game; }
+    bool Launched() const { return game.has_value(); }
     // Ends this run and launches again on the same store, as after a killed process.
-    GameVC& Relaunch();
+    GameProbe& Relaunch();
 
     // The controller's demo advertising network, handed in before start-up. By default its start-up
     // never completes, so nothing loads and nothing calls back from its thread; the advertisement
     // tests set what they need.
     services::DemoAdSettings adSettings{.initializeDelay = std::chrono::hours(1)};
     // Runs on each new controller before its start-up (to hand in another advertising client).
-    std::function<void(GameVC&)> beforeStart;
+    std::function<void(GameProbe&)> beforeStart;
 
     // Before Launch: play on the store at `file` (one another process wrote).
     void UseStoreAt(const std::filesystem::path& file);
@@ -42,7 +43,7 @@ private:
     void Prepare();
 
     float safeAreaWidth;
-    GameVC* game = nullptr;
+    std::optional<GameProbe> game;
 };
 
 } // namespace testsupport

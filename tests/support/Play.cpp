@@ -1,3 +1,4 @@
+#include "support/GameProbe.h"
 #include "support/Play.h"
 
 #include "game/PlayerPrefsUtils.h"
@@ -7,7 +8,7 @@
 
 namespace testsupport {
 
-std::vector<std::u16string> HiddenLetters(const GameVC& game) {
+std::vector<std::u16string> HiddenLetters(const testsupport::GameProbe& game) {
     std::vector<std::u16string> letters;
     if (!game.theTerm)
         return letters;
@@ -21,7 +22,7 @@ std::vector<std::u16string> HiddenLetters(const GameVC& game) {
     return letters;
 }
 
-std::vector<std::u16string> WrongLetters(const GameVC& game) {
+std::vector<std::u16string> WrongLetters(const testsupport::GameProbe& game) {
     std::vector<std::u16string> letters;
     for (const KeyboardLetter& key : GameVC::keyboard->GetLetters()) {
         bool inTerm = false;
@@ -33,7 +34,7 @@ std::vector<std::u16string> WrongLetters(const GameVC& game) {
     return letters;
 }
 
-::testing::AssertionResult SavedTermAgrees(const GameVC& game) {
+::testing::AssertionResult SavedTermAgrees(const testsupport::GameProbe& game) {
     Term saved = PlayerPrefsUtils::GetCurrentTerm();
     if (saved.GetText() != game.theTerm->GetText())
         return ::testing::AssertionFailure() << "the saved term is another one";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,12 @@
 namespace testsupport {
 
 // Letters of the current term not yet found, each once, in the order they first appear.
-std::vector<std::u16string> HiddenLetters(const GameVC& game);
+std::vector<std::u16string> HiddenLetters(const testsupport::GameProbe& game);
 // Letters of the current keyboard that the current term does not hold and that are not used yet.
-std::vector<std::u16string> WrongLetters(const GameVC& game);
+std::vector<std::u16string> WrongLetters(const testsupport::GameProbe& game);
 
 // The saved current term is the term in play: the same text, the same cells guessed.
-::testing::AssertionResult SavedTermAgrees(const GameVC& game);
+::testing::AssertionResult SavedTermAgrees(const testsupport::GameProbe& game);
 
 // Waits until the letter gate is open (the term's cells have settled), at most `ms`.
 bool WaitForGate(GameHarness& h, int ms = 3000);

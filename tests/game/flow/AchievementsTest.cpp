@@ -5,6 +5,7 @@
 #include "game/Model/Achievement.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 #include "support/PrefsStore.h"
 
@@ -36,7 +37,7 @@ std::vector<std::u16string> ChildTexts(const engine::GameObject* parent) {
 }
 
 // Presses the keys of the current term's letters, after `errors` keys that are not in it.
-void WinTerm(GameVC& game, int errors = 0) {
+void WinTerm(testsupport::GameProbe& game, int errors = 0) {
     Term& term = *game.theTerm;
     auto inTerm = [&](const std::u16string& value) {
         for (const TermLetter& cell : term.GetLetters())
@@ -131,10 +132,10 @@ class AchievementsInPlay : public ::testing::Test {
 protected:
     void TearDown() override { GameVC::keyboard = std::make_unique<Keyboard>(Language::english); }
 
-    GameVC& Launch(int termsWon = 0, int inARow = 0, int gamesWon = 0) {
+    testsupport::GameProbe& Launch(int termsWon = 0, int inARow = 0, int gamesWon = 0) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         SaveCounters(h.Store(), termsWon, inARow, gamesWon);
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         h.Advance(2000); // the first term's reveal
         return game;
     }
@@ -145,7 +146,7 @@ protected:
 };
 
 TEST_F(AchievementsInPlay, TheFifthTermEverAsTheSecondOfAStreakPaysItsAchievementsBeforeTheDialog) {
-    GameVC& game = Launch(4, 1);
+    testsupport::GameProbe& game = Launch(4, 1);
     const int before = PlayerPrefsUtils::GetNumberOfTokens();
     WinTerm(game);
     // Counted, recorded and paid in the step that won the term, before the dialog's wait.
@@ -168,7 +169,7 @@ TEST_F(AchievementsInPlay, TheFifthTermEverAsTheSecondOfAStreakPaysItsAchievemen
 }
 
 TEST_F(AchievementsInPlay, AWonTermWithoutNewAchievementsShowsTheHappyPicture) {
-    GameVC& game = Launch(10, 10, 0);
+    testsupport::GameProbe& game = Launch(10, 10, 0);
     PlayerPrefsUtils::AddAchievementToWon(A::termGuessWithoutError);
     WinTerm(game);
     h.Advance(600);
@@ -179,7 +180,7 @@ TEST_F(AchievementsInPlay, AWonTermWithoutNewAchievementsShowsTheHappyPicture) {
 }
 
 TEST_F(AchievementsInPlay, TheFirstGameWonComesAfterTheTermAndStreakAchievements) {
-    GameVC& game = Launch(4, 1, 0);
+    testsupport::GameProbe& game = Launch(4, 1, 0);
     game.pointsCount = 9;
     WinTerm(game);
     EXPECT_EQ(PlayerPrefsUtils::GetGamesWonCount(), 1);
@@ -193,7 +194,7 @@ TEST_F(AchievementsInPlay, TheFirstGameWonComesAfterTheTermAndStreakAchievements
 }
 
 TEST_F(AchievementsInPlay, SeveralWinsSaveEachAchievementOnceInTheOrderWon) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     const int before = PlayerPrefsUtils::GetNumberOfTokens();
     for (int errors : {1, 0, 0, 0, 0, 0}) {
         WinTerm(game, errors);
@@ -210,7 +211,7 @@ TEST_F(AchievementsInPlay, SeveralWinsSaveEachAchievementOnceInTheOrderWon) {
 }
 
 TEST_F(AchievementsInPlay, TwoAchievementsPulseTheCounterOnce) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     h.Advance(3000);
     const size_t tweens = h.Engine().GetTweens().Count();
     const int before = PlayerPrefsUtils::GetNumberOfTokens();
@@ -223,13 +224,13 @@ TEST_F(AchievementsInPlay, TwoAchievementsPulseTheCounterOnce) {
 // A process killed inside the half second before the dialog loses nothing: the achievements and
 // their tokens were saved in the step that counted the term.
 TEST_F(AchievementsInPlay, ARestartBeforeTheDialogKeepsTheAchievementsAndTheirTokens) {
-    GameVC& game = Launch(4, 0);
+    testsupport::GameProbe& game = Launch(4, 0);
     const int before = PlayerPrefsUtils::GetNumberOfTokens();
     WinTerm(game, 1);
     h.Advance(200);
     EXPECT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
 
-    GameVC& again = h.Relaunch();
+    testsupport::GameProbe& again = h.Relaunch();
     h.Advance(2000);
     EXPECT_EQ(PlayerPrefsUtils::GetTermsWonCount(), 5);
     EXPECT_EQ(PlayerPrefsUtils::GetAchievementsWon(), u"totalTermWins5;");
@@ -263,7 +264,7 @@ protected:
 };
 
 TEST_F(AchievementsPanel, OpensOnItsButtonWithTwentyLockedItemsAndCloses) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     EXPECT_FALSE(game.AchievementsPanelGO->IsActiveSelf());
     Open();
     ASSERT_TRUE(game.AchievementsPanelGO->IsActiveSelf());
@@ -284,7 +285,7 @@ TEST_F(AchievementsPanel, OpensOnItsButtonWithTwentyLockedItemsAndCloses) {
 }
 
 TEST_F(AchievementsPanel, AfterARestartShowsWhatTheSavedListHolds) {
-    GameVC& game = Launch(0, 0, 0);
+    testsupport::GameProbe& game = Launch(0, 0, 0);
     game.pointsCount = 9;
     WinTerm(game, 1);
     h.Relaunch();
@@ -297,7 +298,7 @@ TEST_F(AchievementsPanel, AfterARestartShowsWhatTheSavedListHolds) {
 }
 
 TEST_F(AchievementsPanel, OpensScrolledToTheTop) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     Open();
     auto* scroll = game.GetAchievementsScrollContainer()->GetComponent<engine::ScrollView>();
     scroll->normalizedPosition = {0, 0};
@@ -307,7 +308,7 @@ TEST_F(AchievementsPanel, OpensScrolledToTheTop) {
 }
 
 TEST_F(AchievementsPanel, EachItemsDialogTellsHowItIsWonWithTheCountOfTheTap) {
-    GameVC& game = Launch(7, 3, 2);
+    testsupport::GameProbe& game = Launch(7, 3, 2);
     PlayerPrefsUtils::AddAchievementToWon(A::totalTermWins5);
     PlayerPrefsUtils::AddAchievementToWon(A::termWinsInARow3);
     Open();
@@ -336,7 +337,7 @@ TEST_F(AchievementsPanel, EachItemsDialogTellsHowItIsWonWithTheCountOfTheTap) {
 }
 
 TEST_F(AchievementsPanel, FollowsTheKeyboardLanguageAtEveryOpening) {
-    GameVC& game = Launch(12, 0, 0);
+    testsupport::GameProbe& game = Launch(12, 0, 0);
     Open();
     ASSERT_TRUE(h.Tap("AchievementsPanelGO/CloseButton"));
     GameVC::keyboard = std::make_unique<Keyboard>(Language::german);

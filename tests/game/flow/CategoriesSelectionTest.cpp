@@ -6,6 +6,7 @@
 #include "game/Model/EnumNames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool HasTerms(Language language, TermCategory category) {
 }
 
 // A normal start in `language`, with `excluded` already left out of it.
-GameVC& Launch(GameHarness& h, Language language, const std::vector<TermCategory>& excluded = {}) {
+testsupport::GameProbe& Launch(GameHarness& h, Language language, const std::vector<TermCategory>& excluded = {}) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::SetLanguage(language);
     for (TermCategory category : excluded)
@@ -54,11 +55,11 @@ GameVC& Launch(GameHarness& h, Language language, const std::vector<TermCategory
 
 // What the menu's categories entry does.
 void Open(GameHarness& h) {
-    GameVC& game = h.Game();
+    testsupport::GameProbe& game = h.Game();
     Utils::PlayButtonSound();
     game.CategoriesSelectionPanelGO->SetActive(true);
     game.RefreshCategoriesSelectionUI();
-    GameVC::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
+    testsupport::GameProbe::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
     h.Frame();
 }
 
@@ -159,7 +160,7 @@ TEST(CategoriesSelection, AnItemShowsItsNameAndWhetherItIsExcluded) {
 
 TEST(CategoriesSelection, EveryOpeningBuildsTheListAnewFromItsTop) {
     GameHarness h;
-    GameVC& game = Launch(h, Language::english);
+    testsupport::GameProbe& game = Launch(h, Language::english);
     Open(h);
     auto* scroll = game.GetCategoriesSelectionScrollContainer()->GetComponent<engine::ScrollView>();
     scroll->normalizedPosition = {0, 0};
@@ -173,7 +174,7 @@ TEST(CategoriesSelection, EveryOpeningBuildsTheListAnewFromItsTop) {
 
 TEST(CategoriesSelection, TheCloseButtonAndTheBackgroundCloseThePanel) {
     GameHarness h;
-    GameVC& game = Launch(h, Language::english);
+    testsupport::GameProbe& game = Launch(h, Language::english);
     Open(h);
     EXPECT_TRUE(h.Tap("CategoriesSelectionPanelGO/CloseButton"));
     EXPECT_FALSE(game.CategoriesSelectionPanelGO->IsActiveSelf());
@@ -253,7 +254,7 @@ TEST(CategoriesSelection, TheListAndTheMinimumAreThoseOfTheSavedLanguage) {
 
 TEST(CategoriesSelection, AnExclusionCountsFromTheNextTermDrawn) {
     GameHarness h;
-    GameVC& game = Launch(h, Language::english);
+    testsupport::GameProbe& game = Launch(h, Language::english);
     Open(h);
     const TermCategory inPlay = game.theTerm->GetCategory();
     const std::u16string text = game.theTerm->GetText();
@@ -276,7 +277,7 @@ TEST(CategoriesSelection, AnExclusionCountsFromTheNextTermDrawn) {
 
 TEST(CategoriesSelection, LayoutOnA1920By1080Screen) {
     GameHarness h(1920, 1080);
-    GameVC& game = Launch(h, Language::english);
+    testsupport::GameProbe& game = Launch(h, Language::english);
     Open(h);
 
     engine::GameObject* frame = game.GetCategoriesSelectionContainer();

@@ -5,6 +5,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/Play.h"
 
 #include <algorithm>
@@ -15,10 +16,10 @@ namespace {
 using testsupport::GameHarness;
 
 // A game that has started before: no welcome panel.
-GameVC& Start(GameHarness& h, int errorsLimit = 4) {
+testsupport::GameProbe& Start(GameHarness& h, int errorsLimit = 4) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::SetErrorsLimit(errorsLimit);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_TRUE(testsupport::WaitForGate(h));
     return game;
 }
@@ -41,7 +42,7 @@ int KangarooLines(GameHarness& h, bool good) {
 
 TEST(GuessingFlow, TenWonTermsWinTheGame) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     for (int term = 1; term <= 10; ++term) {
         SCOPED_TRACE(term);
         testsupport::SolveTerm(h);
@@ -79,7 +80,7 @@ TEST(GuessingFlow, TenWonTermsWinTheGame) {
 
 TEST(GuessingFlow, TheWonGameDialogListsBothAmounts) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     game.pointsCount = 9;
     testsupport::SolveTerm(h);
     h.Advance(600);
@@ -96,7 +97,7 @@ class LostTerm : public ::testing::TestWithParam<int> {};
 TEST_P(LostTerm, AtTheLimitTheTermIsLostAndTheTermShown) {
     int limit = GetParam();
     GameHarness h;
-    GameVC& game = Start(h, limit);
+    testsupport::GameProbe& game = Start(h, limit);
     std::u16string text = game.theTerm->GetText();
     testsupport::LoseTerm(h);
     EXPECT_FALSE(PlayerPrefsUtils::IsGameInProgress());
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, LostTerm, ::testing::Values(4, 5));
 
 TEST(GuessingFlow, ALetterInSeveralCellsIsFoundWithOnePress) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     game.theTerm = std::make_shared<Term>(TermCategory::idiom, u"Banana", u"");
     PlayerPrefsUtils::SaveCurrentTerm(*game.theTerm);
     game.RefreshTermUI(false);
@@ -144,7 +145,7 @@ TEST(GuessingFlow, ALetterInSeveralCellsIsFoundWithOnePress) {
 
 TEST(GuessingFlow, TheKangarooSpeaksAtEverySecondFindOrMissAndWithOneErrorLeft) {
     GameHarness h;
-    GameVC& game = Start(h, 4);
+    testsupport::GameProbe& game = Start(h, 4);
     game.theTerm = std::make_shared<Term>(TermCategory::idiom, u"Abcdefgh", u"");
     game.RefreshTermUI(false);
     auto press = [&](const char16_t* letter) {
@@ -169,7 +170,7 @@ TEST(GuessingFlow, TheKangarooSpeaksAtEverySecondFindOrMissAndWithOneErrorLeft) 
 
 TEST(GuessingFlow, TheStreakIsResetOnlyWhenALossIsAccepted) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     testsupport::SolveTerm(h);
     testsupport::ConfirmTermDialog(h);
     ASSERT_TRUE(testsupport::WaitForGate(h));
@@ -185,7 +186,7 @@ TEST(GuessingFlow, TheStreakIsResetOnlyWhenALossIsAccepted) {
 
 TEST(GuessingFlow, PressesWhileATermIsWonOrChangingCountForNothing) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     testsupport::SolveTerm(h);
     int won = PlayerPrefsUtils::GetTermsWonCount();
     for (int i = 0; i < 3; ++i) {
@@ -218,7 +219,7 @@ class NewGameDuringARedrawTest : public ::testing::TestWithParam<NewGameDuringAR
 
 TEST_P(NewGameDuringARedrawTest, TheOldRedrawLeavesTheNewTermShut) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     GetParam().startNewGame(h);
     h.Advance(GetParam().refusedAt);
     ASSERT_NE(game.theTerm, nullptr);
@@ -265,14 +266,14 @@ INSTANTIATE_TEST_SUITE_P(Starts, NewGameDuringARedrawTest,
 
 struct NewGameFromMenu {
     const char* name;
-    std::function<void(GameVC&)> change;
+    std::function<void(testsupport::GameProbe&)> change;
 };
 
 class ChangeDuringWin : public ::testing::TestWithParam<NewGameFromMenu> {};
 
 TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
     GameHarness h;
-    GameVC& game = Start(h);
+    testsupport::GameProbe& game = Start(h);
     game.pointsCount = 2;
     testsupport::SolveTerm(h);
     std::u16string wonText = game.theTerm->GetText();
@@ -312,7 +313,7 @@ TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeDuringWin,
                          ::testing::Values(NewGameFromMenu{"Language",
-                                                           [](GameVC& game) {
+                                                           [](testsupport::GameProbe& game) {
                                                                PlayerPrefsUtils::SetLanguage(
                                                                    Language::german);
                                                                GameVC::keyboard = std::make_unique<Keyboard>(
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangeDuringWin,
                                                                game.SetNewTerm();
                                                            }},
                                            NewGameFromMenu{"ErrorsLimit",
-                                                           [](GameVC& game) {
+                                                           [](testsupport::GameProbe& game) {
                                                                PlayerPrefsUtils::SetErrorsLimit(5);
                                                                game.ResetEntireGame();
                                                                game.SetNewTerm();

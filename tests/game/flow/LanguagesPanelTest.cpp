@@ -4,6 +4,7 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ protected:
                   Translations::Get(TranslationKey::languagesMessage, {}, language));
         EXPECT_EQ(TextOf(game->GetLanguagesCancelButton()), Upper(TranslationKey::languagesCancel, language));
         EXPECT_EQ(TextOf(game->GetLanguagesOKButton()), Upper(TranslationKey::languagesConfirm, language));
-        for (Language each : GameVC::GetAllowedLanguages()) {
+        for (Language each : testsupport::GameProbe::GetAllowedLanguages()) {
             std::string name(EnumName(each));
             EXPECT_EQ(game->GetLanguagesGrid()->Find(name + "/Indicator/Selected")->IsActiveSelf(),
                       each == language)
@@ -89,7 +90,7 @@ protected:
     }
 
     testsupport::GameHarness h;
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
     std::shared_ptr<Term> term;
 };
 
@@ -190,7 +191,7 @@ TEST_F(LanguagesPanel, TilesAndLayoutOnA1920By1080Screen) {
     const char* codes[] = {"Images/EN", "Images/RS", "Images/PH", "Images/DE"};
     for (size_t i = 0; i < 4; ++i) {
         engine::GameObject* tile = grid->Child(i);
-        EXPECT_EQ(tile->Name(), EnumName(GameVC::GetAllowedLanguages()[i]));
+        EXPECT_EQ(tile->Name(), EnumName(testsupport::GameProbe::GetAllowedLanguages()[i]));
         auto* name = tile->FindChild("Name")->GetComponent<engine::Text>();
         EXPECT_EQ(name->text, names[i]);
         EXPECT_EQ(name->color, (engine::Color{251, 207, 153, 255}));

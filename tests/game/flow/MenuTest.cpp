@@ -6,6 +6,7 @@
 #include "game/Model/GONames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ protected:
     std::u16string DialogMessage() { return TextOf(game->DialogPanelGO->Find("Container/Message")); }
 
     testsupport::GameHarness h;
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
     std::shared_ptr<Term> term;
 };
 
@@ -115,7 +116,7 @@ TEST_F(Menu, SavedSettingsGiveTheOtherLabelsAtStart) {
     PlayerPrefsUtils::SetSoundSettings(false);
     PlayerPrefsUtils::SetKangarooSoundSettings(false);
     PlayerPrefsUtils::SetErrorsLimit(5);
-    GameVC& again = h.Relaunch();
+    testsupport::GameProbe& again = h.Relaunch();
     EXPECT_EQ(TextOf(again.GetSoundButton()), Upper(TranslationKey::soundIsOff));
     EXPECT_EQ(TextOf(again.GetKangarooSoundButton()), Upper(TranslationKey::kangarooSoundIsOff));
     EXPECT_EQ(TextOf(again.GetModeButton()), Upper(TranslationKey::menuMode5));

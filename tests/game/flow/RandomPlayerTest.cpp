@@ -1,5 +1,6 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/Play.h"
 #include "support/Seed.h"
 
@@ -12,7 +13,7 @@ using testsupport::GameHarness;
 
 // The saved game and the game on screen agree after every step.
 void CheckInvariants(GameHarness& h, const std::string& where) {
-    GameVC& game = h.Game();
+    testsupport::GameProbe& game = h.Game();
     int limit = PlayerPrefsUtils::GetErrorsLimit();
     ASSERT_GE(game.errorsCount, 0) << where;
     ASSERT_LE(game.errorsCount, limit) << where;
@@ -41,7 +42,7 @@ TEST(RandomPlayer, PlaysThroughWonAndLostGamesWithTheSavedStateInStep) {
     SCOPED_TRACE("replay with ZOBRINEL_TEST_SEED=" + std::to_string(seed));
     GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     std::mt19937 random(seed);
     const char* buttons[] = {"TermDialogPanelGO/Container/OK",
                              "TermDialogPanelGO/Container/Yes",

@@ -37,7 +37,7 @@ struct Snapshot {
     bool welcome = false; // the welcome panel up, no term drawn
 };
 
-Snapshot Take(const GameVC& game) {
+Snapshot Take(const testsupport::GameProbe& game) {
     Snapshot s;
     if (game.theTerm) {
         s.text = engine::ToUtf8(game.theTerm->GetText());
@@ -158,7 +158,7 @@ std::optional<Snapshot> RunAndKill(const std::filesystem::path& store,
 }
 
 // The launch after the kill against what the screen showed before it.
-void CheckResumed(GameVC& game, const Snapshot& before, const std::string& name) {
+void CheckResumed(testsupport::GameProbe& game, const Snapshot& before, const std::string& name) {
     Snapshot after = Take(game);
     if (before.welcome) {
         // Killed on the welcome panel: a first launch again, in the language picked last.
@@ -273,7 +273,7 @@ const std::vector<KillPoint>& KillPoints() {
              OpenShopAndBuy(h, "EXTRALETTER");
              h.Advance(200);
              return h.Game().extraLetterIsUsedForThisTerm &&
-                    testsupport::GameProbe(h.Game()).HelpsRunning() > 0;
+                    h.Game().HelpsRunning() > 0;
          }},
         {"the extra letter just given", false,
          [](GameHarness& h) {

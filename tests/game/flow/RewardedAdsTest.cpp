@@ -216,7 +216,7 @@ protected:
     std::mutex logMutex;
     std::vector<std::string> log;
     testsupport::GameHarness h{1920, 1080};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 // The demo network on its own thread, with loads that complete at once and a one-second video.
@@ -403,12 +403,12 @@ protected:
                                           .loadDelay = GetParam().loadDelay,
                                           .loadDelays = GetParam().loadDelays,
                                           .countdownSeconds = 1};
-        h.beforeStart = [this, settings](GameVC& controller) {
+        h.beforeStart = [this, settings](testsupport::GameProbe& controller) {
             auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
             auto counting = std::make_unique<CountingAdsClient>(
                 std::make_unique<services::DemoAdsClient>(settings, panel));
             client = counting.get();
-            testsupport::GameProbe(controller).UseAdsClient(std::move(counting), panel);
+            controller.UseAdsClient(std::move(counting), panel);
         };
         game = &h.Launch();
     }
@@ -503,10 +503,10 @@ INSTANTIATE_TEST_SUITE_P(
 class RewardedAdsScripted : public RewardedAdsBase {
 protected:
     void SetUp() override {
-        h.beforeStart = [this](GameVC& controller) {
+        h.beforeStart = [this](testsupport::GameProbe& controller) {
             auto scripted = std::make_unique<ScriptedClient>();
             client = scripted.get();
-            testsupport::GameProbe(controller).UseAdsClient(std::move(scripted));
+            controller.UseAdsClient(std::move(scripted));
         };
         game = &h.Launch();
         client->CompleteInitialization();

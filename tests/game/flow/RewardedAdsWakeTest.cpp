@@ -1,4 +1,5 @@
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <atomic>
@@ -12,7 +13,7 @@ namespace {
 TEST(RewardedAdsWake, AClosureOnTheClientsThreadWakesTheFrameLoop) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.Advance(3000);
     std::atomic<int> wakes = 0;
     h.Engine().GetQueue().SetWakeHandler([&] { ++wakes; });

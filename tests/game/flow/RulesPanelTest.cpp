@@ -4,6 +4,7 @@
 #include "engine/UI/VerticalLayout.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <functional>
@@ -13,20 +14,20 @@
 
 namespace {
 
-std::u16string RulesTitle(GameVC& game) {
+std::u16string RulesTitle(testsupport::GameProbe& game) {
     return game.GetRulesTitleButton()->GetComponentInChildren<engine::Text>()->text;
 }
 
-std::u16string RulesText(GameVC& game) {
+std::u16string RulesText(testsupport::GameProbe& game) {
     return game.GetRulesMessage()->GetComponentInChildren<engine::Text>()->text;
 }
 
 TEST(RulesPanel, StartProducesTheRulesInTheSavedLanguageQuotingTheLimitMinusOne) {
-    for (Language language : GameVC::GetAllowedLanguages()) {
+    for (Language language : testsupport::GameProbe::GetAllowedLanguages()) {
         testsupport::GameHarness h;
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetLanguage(language);
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         SCOPED_TRACE(static_cast<int>(language));
         EXPECT_EQ(RulesTitle(game),
                   engine::ToUpper(Translations::Get(TranslationKey::rulesTitle, {}, language)));
@@ -45,7 +46,7 @@ TEST(RulesPanel, StartProducesTheRulesInTheSavedLanguageQuotingTheLimitMinusOne)
 TEST(RulesPanel, TheEnglishRulesQuoteTheTermsToWinAndTheMistakesAllowed) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_NE(RulesText(game).find(u"guessing 10 terms in a row"), std::u16string::npos);
     EXPECT_NE(RulesText(game).find(u"more than 3 mistakes"), std::u16string::npos);
     PlayerPrefsUtils::SetErrorsLimit(5);
@@ -56,7 +57,7 @@ TEST(RulesPanel, TheEnglishRulesQuoteTheTermsToWinAndTheMistakesAllowed) {
 TEST(RulesPanel, EveryOpeningShowsTheTopAndBothButtonsClose) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     auto* scroll = game.GetRulesMessage()->GetComponent<engine::ScrollView>();
     // The close button, and a tap outside the frame, which reaches the backdrop.
     std::vector<std::pair<const char*, std::function<void()>>> closers = {
@@ -86,7 +87,7 @@ TEST(RulesPanel, EveryOpeningShowsTheTopAndBothButtonsClose) {
 TEST(RulesPanel, LayoutOnA1920By1080Screen) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_EQ(game.GetRulesContainer()->GetPosition(), (engine::Vec2{960, 540}));
     EXPECT_EQ(game.GetRulesContainer()->GetSize(), (engine::Vec2{1440, 810}));
     EXPECT_EQ(game.GetRulesTitleButton()->GetPosition(), (engine::Vec2{960, 945}));

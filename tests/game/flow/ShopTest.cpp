@@ -4,6 +4,7 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
     bool DialogOpen() const { return game->DialogPanelGO->IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 TEST_F(ShopPanel, IsLaidOutFromTheScreenAt1920x1080) {

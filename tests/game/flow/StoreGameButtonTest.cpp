@@ -3,6 +3,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "services/LoopbackServer.h"
 #include "services/remote/RealtimeDatabase.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <chrono>
@@ -19,14 +20,14 @@ using testsupport::GameHarness;
 
 const std::string storePage = "https://example.org/tulvar/zintaro";
 
-GameVC& LaunchAfter(GameHarness& h, int termsPlayed) {
+testsupport::GameProbe& LaunchAfter(GameHarness& h, int termsPlayed) {
     for (int i = 0; i < termsPlayed; ++i)
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     return h.Launch();
 }
 
 // The buttons made under the background, shown or not.
-std::vector<engine::GameObject*> Buttons(GameVC& game) {
+std::vector<engine::GameObject*> Buttons(testsupport::GameProbe& game) {
     std::vector<engine::GameObject*> buttons;
     for (size_t i = 0; i < game.BackgroundGO->ChildCount(); ++i)
         if (game.BackgroundGO->Child(i)->Name() == "StoreGameButtonPrefab")
@@ -36,7 +37,7 @@ std::vector<engine::GameObject*> Buttons(GameVC& game) {
 
 TEST(StoreGameButton, ComesWhenTheFourthTermEverStarts) {
     GameHarness h;
-    GameVC& game = LaunchAfter(h, 2); // the launch's new term is the third
+    testsupport::GameProbe& game = LaunchAfter(h, 2); // the launch's new term is the third
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 3);
     EXPECT_TRUE(Buttons(game).empty());
     EXPECT_FALSE(game.isStoreGameButtonSet);
@@ -52,7 +53,7 @@ TEST(StoreGameButton, ComesWhenTheFourthTermEverStarts) {
 
 TEST(StoreGameButton, ALaterRunMakesItAtSetUpInTheTopLeftCorner) {
     GameHarness h(1920, 1080);
-    GameVC& game = LaunchAfter(h, 4);
+    testsupport::GameProbe& game = LaunchAfter(h, 4);
     ASSERT_EQ(Buttons(game).size(), 1u);
     engine::GameObject* button = Buttons(game)[0];
     // The tokens counter is 0.8 of the play unit 1920 / 19.5 high, the button 1.7 times that.
@@ -73,7 +74,7 @@ TEST(StoreGameButton, ALaterRunMakesItAtSetUpInTheTopLeftCorner) {
 // What the device had when the store page opened.
 class StorePageWatch : public engine::Platform {
 public:
-    StorePageWatch(GameVC& game, LoopbackServer& server) : game(game), server(server) {}
+    StorePageWatch(testsupport::GameProbe& game, LoopbackServer& server) : game(game), server(server) {}
 
     void OpenUrl(const std::string& url) override {
         opened = url;
@@ -87,7 +88,7 @@ public:
     }
     void MoveToBackground() override {}
 
-    GameVC& game;
+    testsupport::GameProbe& game;
     LoopbackServer& server;
     std::string opened;
     bool buttonShown = true, marked = false, counterRead = false;
@@ -133,7 +134,7 @@ protected:
 
 TEST_F(StoreGameButtonTap, HidesTheButtonMarksItRaisesTheCounterThenOpensTheStorePage) {
     GameHarness h;
-    GameVC& game = LaunchAfter(h, 4);
+    testsupport::GameProbe& game = LaunchAfter(h, 4);
     ASSERT_NE(database, nullptr);
     FBDatabaseManager::reference = database->RootReference();
     StorePageWatch watch(game, *server);
@@ -153,7 +154,7 @@ TEST_F(StoreGameButtonTap, HidesTheButtonMarksItRaisesTheCounterThenOpensTheStor
     game.StartNewGame();
     ASSERT_EQ(Buttons(game).size(), 1u);
     EXPECT_FALSE(Buttons(game)[0]->IsActiveSelf());
-    GameVC& next = h.Relaunch();
+    testsupport::GameProbe& next = h.Relaunch();
     EXPECT_TRUE(Buttons(next).empty());
     next.SetNewTerm();
     EXPECT_TRUE(Buttons(next).empty());
@@ -162,7 +163,7 @@ TEST_F(StoreGameButtonTap, HidesTheButtonMarksItRaisesTheCounterThenOpensTheStor
 
 TEST_F(StoreGameButtonTap, WithoutTheDatabaseOnlyTheCountIsLost) {
     GameHarness h;
-    GameVC& game = LaunchAfter(h, 4);
+    testsupport::GameProbe& game = LaunchAfter(h, 4);
     ASSERT_TRUE(h.Tap("BackgroundGO/StoreGameButtonPrefab"));
     EXPECT_FALSE(Buttons(game)[0]->IsActiveSelf());
     EXPECT_TRUE(PlayerPrefsUtils::IsGameAdvertised(TulvarApp::zintaro));

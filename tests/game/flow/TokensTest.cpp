@@ -3,6 +3,7 @@
 #include "game/Model/GONames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/Play.h"
 
 #include <algorithm>
@@ -64,16 +65,16 @@ void PrintTo(const Flags& f, std::ostream* os) {
 
 class Tokens : public ::testing::Test {
 protected:
-    GameVC& Start(int balance, int errorsLimit = 4) {
+    testsupport::GameProbe& Start(int balance, int errorsLimit = 4) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetErrorsLimit(errorsLimit);
         PlayerPrefsUtils::IncrementTokensCount(balance - PlayerPrefsUtils::GetNumberOfTokens());
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         EXPECT_TRUE(WaitForGate(h));
         return game;
     }
 
-    GameVC& Game() { return h.Game(); }
+    testsupport::GameProbe& Game() { return h.Game(); }
 
     // Puts a known term in play in place of the drawn one and waits for its cells.
     void UseTerm(const std::u16string& text) {
@@ -191,7 +192,7 @@ class HelpTap : public Tokens, public ::testing::WithParamInterface<HelpCase> {}
 
 TEST_P(HelpTap, ShowsItsDialogAndChargesOnlyAfterYes) {
     const HelpCase& c = GetParam();
-    GameVC& game = Start(c.balance);
+    testsupport::GameProbe& game = Start(c.balance);
     Miss(c.errors);
     SetFlags(c.flags);
     game.ShopPanelGO->SetActive(true);
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tokens, TheAdvertisementsItemAsksNothingChargesNothingAndPulsesTheCounter) {
-    GameVC& game = Start(7);
+    testsupport::GameProbe& game = Start(7);
     h.Advance(1500);
     game.ShopPanelGO->SetActive(true);
     game.OnTokenHelpClicked(TokenHelp::rewardedAd, 0);
@@ -292,7 +293,7 @@ TEST_F(Tokens, AUsedExtraLetterIsRefusedForItsTermAcrossARestartAndOfferedOnTheN
 }
 
 TEST_F(Tokens, TheSwitchKeepsPointsAndStreakAndIsRefusedUntilANewGame) {
-    GameVC& game = Start(500);
+    testsupport::GameProbe& game = Start(500);
     for (int term = 0; term < 2; ++term) {
         testsupport::SolveTerm(h);
         testsupport::ConfirmTermDialog(h);
@@ -358,7 +359,7 @@ TEST_F(Tokens, TheSwitchKeepsPointsAndStreakAndIsRefusedUntilANewGame) {
 // ---- The extra life ----------------------------------------------------------------------------
 
 TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) {
-    GameVC& game = Start(100, 5);
+    testsupport::GameProbe& game = Start(100, 5);
     Miss(3);
     UseHelp(TokenHelp::extraLife);
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
@@ -407,7 +408,7 @@ TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) 
 // ---- The extra letter --------------------------------------------------------------------------
 
 TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfItsLetter) {
-    GameVC& game = Start(100);
+    testsupport::GameProbe& game = Start(100);
     UseTerm(u"T-bone bob");
     ASSERT_TRUE(h.TapKey(u"T"));
     h.Advance(2000);
@@ -447,7 +448,7 @@ TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfI
 }
 
 TEST_F(Tokens, AnExtraLetterForTheLastHiddenLetterWinsTheTerm) {
-    GameVC& game = Start(20);
+    testsupport::GameProbe& game = Start(20);
     ASSERT_NO_FATAL_FAILURE(UseBananaWithOnlyBHidden());
     h.Advance(2000);
     UseHelp(TokenHelp::extraLetter);
@@ -468,7 +469,7 @@ TEST_F(Tokens, AnExtraLetterForTheLastHiddenLetterWinsTheTerm) {
 // ---- The counter -------------------------------------------------------------------------------
 
 TEST_F(Tokens, TheCounterPulsesAtEveryChangeAndShowsTheFinalBalance) {
-    GameVC& game = Start(0);
+    testsupport::GameProbe& game = Start(0);
     h.Advance(1500);
     EXPECT_EQ(CounterScale(), 1.f);
     auto expectPulse = [&](const char* what) {
@@ -499,7 +500,7 @@ TEST_F(Tokens, TheCounterPulsesAtEveryChangeAndShowsTheFinalBalance) {
 }
 
 TEST_F(Tokens, TheCountersTapStatesTheBalanceOfThatMoment) {
-    GameVC& game = Start(35);
+    testsupport::GameProbe& game = Start(35);
     h.Advance(1500);
     for (int balance : {35, 135}) {
         ASSERT_TRUE(h.Tap("TokenButtonGO"));
@@ -524,7 +525,7 @@ TEST_P(CounterLayout, StandsRightOfThePlayAreaLevelWithThePoints) {
     const CounterPlace& c = GetParam();
     GameHarness h(c.width, 1080, c.safeArea);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_NEAR(game.GetTokensButtonHeight(), c.h, 0.001f);
     EXPECT_NEAR(game.GetTokensButtonWidth(), 2 * c.h, 0.001f);
     engine::Vec2 position = game.TokenButtonGO->GetPosition();
@@ -696,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ReplacedDuringTheWait : public Tokens, public ::testing::WithParamInterface<TokenHelp> {};
 
 TEST_P(ReplacedDuringTheWait, TheHelpEndsWithoutActing) {
-    GameVC& game = Start(500);
+    testsupport::GameProbe& game = Start(500);
     Miss(1);
     UseHelp(GetParam());
     h.Advance(200);
@@ -722,7 +723,7 @@ INSTANTIATE_TEST_SUITE_P(Helps, ReplacedDuringTheWait,
 // ---- The keys stay shut while a help runs ------------------------------------------------------
 
 TEST_F(Tokens, ATermGridRedrawEndingDuringTheExtraLetterLeavesTheKeysShut) {
-    GameVC& game = Start(100);
+    testsupport::GameProbe& game = Start(100);
     UseTerm(u"Banana");
     // On a game's first term a press's redraw opens the keys again 1.5 s later.
     ASSERT_TRUE(h.TapKey(u"N"));
@@ -741,7 +742,7 @@ TEST_F(Tokens, ATermGridRedrawEndingDuringTheExtraLetterLeavesTheKeysShut) {
 class TwoHelps : public Tokens, public ::testing::WithParamInterface<TokenHelp> {};
 
 TEST_P(TwoHelps, OnlyTheLastToEndOpensTheKeys) {
-    GameVC& game = Start(500);
+    testsupport::GameProbe& game = Start(500);
     UseTerm(u"Banana");
     Miss(1);
     const TokenHelp first = GetParam();
@@ -763,7 +764,7 @@ TEST_P(TwoHelps, OnlyTheLastToEndOpensTheKeys) {
 // The extra letter wins the term while the extra life still waits: the life is paid for, so it is
 // still given back.
 TEST_F(Tokens, AnExtraLifeEndingAfterItsTermWasWonStillTakesAnErrorAway) {
-    GameVC& game = Start(1000);
+    testsupport::GameProbe& game = Start(1000);
     ASSERT_NO_FATAL_FAILURE(UseBananaWithOnlyBHidden());
     Miss(1);
     UseHelp(TokenHelp::extraLetter);

@@ -5,6 +5,7 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ std::u16string TextOf(engine::GameObject* obj) {
 // A first launch: nothing was ever played.
 class WelcomePanel : public ::testing::Test {
 protected:
-    GameVC& Launch() {
+    testsupport::GameProbe& Launch() {
         game = &h.Launch();
         return *game;
     }
@@ -39,7 +40,7 @@ protected:
     }
 
     void ExpectWelcomeIn(Language language) {
-        for (Language each : GameVC::GetAllowedLanguages())
+        for (Language each : testsupport::GameProbe::GetAllowedLanguages())
             EXPECT_EQ(Tile(each)->Find("Indicator/Selected")->IsActiveSelf(), each == language);
         EXPECT_EQ(TextOf(game->GetWelcomeDescriptionText()),
                   Translations::Get(TranslationKey::welcomeDescription, {}, language));
@@ -57,7 +58,7 @@ protected:
     }
 
     testsupport::GameHarness h;
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 TEST_F(WelcomePanel, TheTilesPopInOneByOneWhileThePartsMoveToTheirPlaces) {
@@ -71,7 +72,7 @@ TEST_F(WelcomePanel, TheTilesPopInOneByOneWhileThePartsMoveToTheirPlaces) {
     auto elapsed = [&](int ms) { h.Advance(ms - static_cast<int>(h.Engine().Now() * 1000 - 16)); };
 
     elapsed(240); // before the first pop-in
-    for (Language language : GameVC::GetAllowedLanguages())
+    for (Language language : testsupport::GameProbe::GetAllowedLanguages())
         EXPECT_EQ(scale(language), 0);
     elapsed(560); // the grid has arrived; the first tile is whole, the second on its way
     EXPECT_EQ(grid->GetPosition(), (engine::Vec2{960, 669.6f}));
@@ -81,7 +82,7 @@ TEST_F(WelcomePanel, TheTilesPopInOneByOneWhileThePartsMoveToTheirPlaces) {
     EXPECT_EQ(scale(Language::filipino), 0);
     EXPECT_EQ(description->GetPosition(), descriptionAtFirst);
     elapsed(1260); // every tile is whole; the description is on its way
-    for (Language language : GameVC::GetAllowedLanguages())
+    for (Language language : testsupport::GameProbe::GetAllowedLanguages())
         EXPECT_EQ(scale(language), 1);
     EXPECT_NE(description->GetPosition(), descriptionAtFirst);
     elapsed(1760);
@@ -145,7 +146,7 @@ TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 1);
     EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
 
-    GameVC& again = h.Relaunch();
+    testsupport::GameProbe& again = h.Relaunch();
     EXPECT_FALSE(again.isFirstLaunch);
     EXPECT_FALSE(again.WelcomePanelGO->IsActiveSelf());
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::german);
@@ -153,7 +154,7 @@ TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
 
 TEST(WelcomePanelCutOut, StartLiftsTheChosenKeyboardATenthOfAKeyOnAScreenWithACutOut) {
     testsupport::GameHarness h(2340, 1080, 2210);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     ASSERT_TRUE(game.keyboardScenePosition);
     engine::Vec2 scenePosition = *game.keyboardScenePosition;
     h.Advance(2000);

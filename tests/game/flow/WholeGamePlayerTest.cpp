@@ -239,7 +239,7 @@ public:
 
     // One random action; returns what it was.
     std::string Act() {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         if (random() % 20 == 0)
             ads.next = static_cast<DemoAdBehaviour>(random() % 3);
         std::vector<engine::GameObject*> buttons;
@@ -293,7 +293,7 @@ public:
     // ---- The rules checked after each action ----
 
     void Before() {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         inPlayBefore = game.IsTermInPlay();
         balanceBefore = PlayerPrefsUtils::GetNumberOfTokens();
         termBefore = game.theTerm;
@@ -304,7 +304,7 @@ public:
     }
 
     void CheckCharges(const std::string& where) {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         int balance = PlayerPrefsUtils::GetNumberOfTokens();
         bool sameTerm = game.theTerm == termBefore;
         std::vector<TokenHelp> charged;
@@ -339,7 +339,7 @@ public:
     }
 
     void CheckInvariants(const std::string& where) {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         int limit = PlayerPrefsUtils::GetErrorsLimit();
         ASSERT_GE(game.errorsCount, 0) << where;
         ASSERT_LE(game.errorsCount, limit) << where;
@@ -419,7 +419,7 @@ private:
     }
 
     void FollowTermEnds(int wonBefore) {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         const std::shared_ptr<Term>& term = game.theTerm;
         if (term)
             seen.insert(term.get());
@@ -447,7 +447,7 @@ private:
     }
 
     void FollowHelps() {
-        GameVC& game = h.Game();
+        testsupport::GameProbe& game = h.Game();
         for (auto it = effects.begin(); it != effects.end();) {
             if (h.Engine().NowMicros() < it->due) {
                 ++it;
@@ -464,7 +464,7 @@ private:
                     EXPECT_EQ(game.errorsCount, it->errors - 1)
                         << it->where << ": the extra life gave none; in play " << game.IsTermInPlay()
                         << " guessed " << game.theTerm->IsGuessed() << " running on its term "
-                        << testsupport::GameProbe(game).HelpsRunningOn(it->term) << " recent " << recent;
+                        << game.HelpsRunningOn(it->term) << " recent " << recent;
                 }
                 // The last help to end on the term in play opens the keys again.
                 bool othersRunning = std::any_of(effects.begin(), effects.end(), [&](const Effect& other) {
@@ -494,11 +494,11 @@ TEST(WholeGamePlayer, EveryButtonAtRandomKeepsTheGameConsistent) {
     SCOPED_TRACE("replay with ZOBRINEL_TEST_SEED=" + std::to_string(seed));
     GameHarness h;
     RandomAdsClient* ads = nullptr;
-    h.beforeStart = [&](GameVC& game) {
+    h.beforeStart = [&](testsupport::GameProbe& game) {
         auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
         auto client = std::make_unique<RandomAdsClient>(panel);
         ads = client.get();
-        testsupport::GameProbe(game).UseAdsClient(std::move(client), panel);
+        game.UseAdsClient(std::move(client), panel);
     };
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     // Enough to buy helps from the start; the player earns the rest.

@@ -6,6 +6,7 @@
 #include "engine/UI/VerticalLayout.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     bool Open() const { return game->DialogPanelGO->IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 TEST_F(Dialog, IsLaidOutFromTheScreenAt1920x1080) {
@@ -201,7 +202,7 @@ TEST_F(Dialog, TheBackdropTakesEveryTapBeneathTheDialog) {
     beneath.SetSize({100, 100});
     beneath.SetPosition({60, 60});
     int taps = 0;
-    GameVC::SetOnClickAction(&beneath, [&] { ++taps; });
+    testsupport::GameProbe::SetOnClickAction(&beneath, [&] { ++taps; });
 
     game->ShowOKDialog(u"Title", u"Message", nullptr);
     h.TapAt({60, 60});

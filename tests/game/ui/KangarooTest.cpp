@@ -1,5 +1,6 @@
 #include "engine/Audio/AudioDevice.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -10,10 +11,10 @@ namespace {
 // A normal start (not the first launch) on a 1920 x 1080 screen, with the kangaroo's parts at hand.
 class Kangaroo : public ::testing::Test {
 protected:
-    GameVC& Launch(Language language = Language::english) {
+    testsupport::GameProbe& Launch(Language language = Language::english) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetLanguage(language);
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         figure = game.GetHangmanObject();
         rope = &h.Get("BackgroundGO/Hangman/Rope");
         body = &h.Get("BackgroundGO/Hangman/Body");
@@ -44,7 +45,7 @@ void ExpectSize(const engine::GameObject& part, float width, float height) {
 }
 
 TEST_F(Kangaroo, IsHiddenUntilTheWelcomePanelStartsTheGame) {
-    GameVC& game = h.Launch(); // an empty store: the first launch
+    testsupport::GameProbe& game = h.Launch(); // an empty store: the first launch
     ASSERT_NE(game.GetHangmanObject(), nullptr);
     EXPECT_FALSE(game.GetHangmanObject()->IsActiveSelf());
     EXPECT_EQ(game.GetHangmanObject()->GetSize().x, 1080);
@@ -53,7 +54,7 @@ TEST_F(Kangaroo, IsHiddenUntilTheWelcomePanelStartsTheGame) {
 }
 
 TEST_F(Kangaroo, RisesFromBelowUnderADroppingRopeAtTheStartOfTheFirstGame) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     EXPECT_TRUE(figure->IsActiveSelf());
     EXPECT_FALSE(game.kangarooIsOffTheScreen);
     ExpectSize(*rope, 276.160614f, 726.738464f);
@@ -80,7 +81,7 @@ TEST_F(Kangaroo, IsLargerWithThirtyKeys) {
 }
 
 TEST_F(Kangaroo, SwooshesTwiceWhenItRisesAndOnceForTheRopeAlone) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     h.Advance(1600);
     EXPECT_EQ(Swooshes(), 2);
     game.ResetEntireGame(); // a new game after a won one: the kangaroo is still standing
@@ -92,7 +93,7 @@ TEST_F(Kangaroo, SwooshesTwiceWhenItRisesAndOnceForTheRopeAlone) {
 }
 
 TEST_F(Kangaroo, AHangedKangarooRisesFromBelowAtTheNextRedraw) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     h.Advance(1600);
     game.HangTheKangaroo();
     EXPECT_TRUE(game.kangarooIsOffTheScreen);
@@ -114,7 +115,7 @@ TEST_F(Kangaroo, AHangedKangarooRisesFromBelowAtTheNextRedraw) {
 }
 
 TEST_F(Kangaroo, AFreedKangarooStaysAndANewRopeDropsOntoIt) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     h.Advance(1600);
     game.FreeTheKangaroo();
     EXPECT_FALSE(game.kangarooIsOffTheScreen);

@@ -3,26 +3,27 @@
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-GameVC& LaunchNormally(testsupport::GameHarness& h) {
+testsupport::GameProbe& LaunchNormally(testsupport::GameHarness& h) {
     PlayerPrefsUtils::IncrementTermsPlayedCount(); // no welcome panel over the keys
     return h.Launch();
 }
 
 // What a language change does to the keyboard: a new keyboard, set up again, fresh keys.
-void SwitchKeyboard(testsupport::GameHarness& h, GameVC& game, Language language) {
+void SwitchKeyboard(testsupport::GameHarness& h, testsupport::GameProbe& game, Language language) {
     GameVC::keyboard = std::make_unique<Keyboard>(language);
     game.SetKeyboardUI();
     game.ResetKeyboardLetters();
     h.Frame();
 }
 
-engine::Text& KeyText(GameVC& game, size_t i) {
+engine::Text& KeyText(testsupport::GameProbe& game, size_t i) {
     return *game.KeyboardGridGO->Child(i)->GetComponentInChildren<engine::Text>();
 }
 
@@ -41,7 +42,7 @@ class KeyboardRows : public ::testing::TestWithParam<RowCase> {};
 TEST_P(KeyboardRows, TwoRowsSpanTheSafeAreaExactly) {
     const RowCase& c = GetParam();
     testsupport::GameHarness h(c.width, 1080, c.safeWidth);
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     SwitchKeyboard(h, game, c.language);
     auto* grid = game.KeyboardGridGO->GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->constraintCount, c.columns);
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, KeyboardRows,
 TEST(KeyboardLift, ATenthOfTheCurrentKeyAboveTheScenePositionHoweverManyChanges) {
     testsupport::GameHarness h(2340, 1080, 2210);
     const engine::Vec2 scene = h.Get("KeyboardGridGO").GetPosition();
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     EXPECT_NEAR(game.KeyboardGridGO->GetPosition().y - scene.y, 17, 0.001);
     EXPECT_EQ(game.KeyboardGridGO->GetPosition().x, scene.x);
     for (int round = 0; round < 3; ++round) {
@@ -86,7 +87,7 @@ TEST(KeyboardLift, ATenthOfTheCurrentKeyAboveTheScenePositionHoweverManyChanges)
 TEST(KeyboardLift, NoneWhenTheSafeAreaIsTheWholeWidth) {
     testsupport::GameHarness h(1920, 1080);
     const engine::Vec2 scene = h.Get("KeyboardGridGO").GetPosition();
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     SwitchKeyboard(h, game, Language::german);
     EXPECT_EQ(game.KeyboardGridGO->GetPosition(), scene);
 }
@@ -95,7 +96,7 @@ TEST(KeyboardLift, NoneWhenTheSafeAreaIsTheWholeWidth) {
 
 TEST(KeyboardKeys, UsedKeysFadeUntilTheNextTermAndFacesNeverChange) {
     testsupport::GameHarness h(1280, 720);
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     for (KeyboardLetter& key : GameVC::keyboard->GetLetters())
         if (key.GetValue() == u"E" || key.GetValue() == u"Q")
             key.SetAsUsed();
@@ -118,7 +119,7 @@ TEST(KeyboardKeys, UsedKeysFadeUntilTheNextTermAndFacesNeverChange) {
 
 TEST(KeyboardKeys, ATapCountsOnlyWhileTheGateIsOpen) {
     testsupport::GameHarness h;
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     // The first term of a game keeps the gate shut while the kangaroo rises in: taps are dropped.
     ASSERT_FALSE(game.keyboardClicksAllowed);
     EXPECT_TRUE(h.TapKey(u"A"));
@@ -133,7 +134,7 @@ TEST(KeyboardKeys, ATapCountsOnlyWhileTheGateIsOpen) {
 
 TEST(KeyboardKeys, OfTwoTapsInOneMomentOnlyTheFirstCounts) {
     testsupport::GameHarness h;
-    GameVC& game = LaunchNormally(h);
+    testsupport::GameProbe& game = LaunchNormally(h);
     h.Advance(1500);
     ASSERT_TRUE(game.keyboardClicksAllowed);
     // The last life: the first miss ends the term and leaves the gate shut.

@@ -2,6 +2,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 namespace {
 
 // The names of the error markers in order, each with "*" when it shows a used life.
-std::string Markers(GameVC& game) {
+std::string Markers(testsupport::GameProbe& game) {
     std::string names;
     engine::GameObject* grid = game.GetErrorsGrid();
     for (size_t i = 0; i < grid->ChildCount(); ++i) {
@@ -23,7 +24,7 @@ std::string Markers(GameVC& game) {
 // A normal start on a 1920 x 1080 screen.
 class Rows : public ::testing::Test {
 protected:
-    GameVC& Launch(int errorsLimit = 4) {
+    testsupport::GameProbe& Launch(int errorsLimit = 4) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetErrorsLimit(errorsLimit);
         return h.Launch();
@@ -78,7 +79,7 @@ TEST_F(Rows, ArePlacedAlongTheTopEdge) {
 }
 
 TEST_F(Rows, TheLabelShowsTheCategoryUpperCasedAndEmptiesForANewTerm) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     game.theTerm = std::make_shared<Term>(TermCategory::movie, u"Up", u"");
     game.RefreshCategoryUI();
     EXPECT_EQ(game.GetCategoryText()->text, u"MOVIE");
@@ -102,7 +103,7 @@ TEST_F(Rows, TheErrorsRowHoldsAMarkerPerLifeWithTheUsedOnesMarked) {
         testsupport::GameHarness fresh;
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetErrorsLimit(c.limit);
-        GameVC& game = fresh.Launch();
+        testsupport::GameProbe& game = fresh.Launch();
         game.errorsCount = c.errors;
         game.RefreshErrorsUI();
         EXPECT_EQ(Markers(game), c.markers);
@@ -111,7 +112,7 @@ TEST_F(Rows, TheErrorsRowHoldsAMarkerPerLifeWithTheUsedOnesMarked) {
 }
 
 TEST_F(Rows, ANewTermClearsTheUsedMarkersAndSavesTheCount) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     game.errorsCount = 2;
     game.RefreshErrorsUI();
     EXPECT_EQ(Markers(game), "0* 1* 2 3");
@@ -123,7 +124,7 @@ TEST_F(Rows, ANewTermClearsTheUsedMarkersAndSavesTheCount) {
 }
 
 TEST_F(Rows, ThePointsRowMarksTheWonPointsAndTheLostOne) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     EXPECT_EQ(Points(), "..........");
     game.pointsCount = 3;
     game.RefreshPointsUI();
@@ -141,7 +142,7 @@ TEST_F(Rows, ThePointsRowMarksTheWonPointsAndTheLostOne) {
 }
 
 TEST_F(Rows, TheLossMarkFollowsTheFiveErrorsLimit) {
-    GameVC& game = Launch(5);
+    testsupport::GameProbe& game = Launch(5);
     game.pointsCount = 9;
     game.errorsCount = 4;
     game.RefreshPointsUI();
@@ -152,7 +153,7 @@ TEST_F(Rows, TheLossMarkFollowsTheFiveErrorsLimit) {
 }
 
 TEST_F(Rows, FollowTheMissesUpToALostTerm) {
-    GameVC& game = Launch();
+    testsupport::GameProbe& game = Launch();
     game.pointsCount = 2;
     game.RefreshPointsUI();
     const std::vector<std::string> expected = {"0* 1 2 3", "0* 1* 2 3", "0* 1* 2* 3", "0* 1* 2* 3*"};
@@ -172,7 +173,7 @@ TEST_F(Rows, FollowTheMissesUpToALostTerm) {
 }
 
 TEST_F(Rows, EachRowExplainsItselfWhenTapped) {
-    GameVC& game = Launch(5);
+    testsupport::GameProbe& game = Launch(5);
     game.theTerm = std::make_shared<Term>(TermCategory::movie, u"Up", u"");
     struct Case {
         const char* path;
@@ -199,7 +200,7 @@ TEST_F(Rows, EachRowExplainsItselfWhenTapped) {
 }
 
 TEST_F(Rows, TheCategoryTapDoesNothingWithoutATerm) {
-    GameVC& game = h.Launch(); // the first launch: no term until the welcome panel's start
+    testsupport::GameProbe& game = h.Launch(); // the first launch: no term until the welcome panel's start
     ASSERT_EQ(game.theTerm, nullptr);
     auto* button = h.Get("BackgroundGO/Category").GetComponentInChildren<engine::Button>();
     ASSERT_NE(button, nullptr);

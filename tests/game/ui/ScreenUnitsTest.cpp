@@ -1,4 +1,5 @@
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class ScreenUnits : public ::testing::TestWithParam<UnitsCase> {};
 TEST_P(ScreenUnits, FollowTheScreenTheSafeAreaAndTheKeyboard) {
     const UnitsCase& c = GetParam();
     testsupport::GameHarness h(c.width, c.height, c.safeWidth);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     GameVC::keyboard = std::make_unique<Keyboard>(c.language);
     EXPECT_FLOAT_EQ(game.GetButtonHeight(), c.u);
     EXPECT_FLOAT_EQ(game.GetButtonWidth(), c.buttonWidth);
@@ -53,17 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneHelpers, WiringAgainLeavesOnlyTheLastAction) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount(); // no welcome panel over the screen
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     int first = 0, second = 0;
-    GameVC::SetOnClickAction(game.TokenButtonGO, [&] { ++first; });
-    GameVC::SetOnClickAction(game.TokenButtonGO, [&] { ++second; });
+    testsupport::GameProbe::SetOnClickAction(game.TokenButtonGO, [&] { ++first; });
+    testsupport::GameProbe::SetOnClickAction(game.TokenButtonGO, [&] { ++second; });
     EXPECT_TRUE(h.Tap("TokenButtonGO"));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     // None and an object without a button are safe.
-    GameVC::SetOnClickAction(static_cast<engine::GameObject*>(nullptr), [] {});
-    GameVC::ResetGameObject(game.TermGridGO);
-    GameVC::ResetGameObject(game.TermGridGO);
+    testsupport::GameProbe::SetOnClickAction(static_cast<engine::GameObject*>(nullptr), [] {});
+    testsupport::GameProbe::ResetGameObject(game.TermGridGO);
+    testsupport::GameProbe::ResetGameObject(game.TermGridGO);
     EXPECT_EQ(game.TermGridGO->ChildCount(), 0u);
 }
 

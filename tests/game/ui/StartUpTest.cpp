@@ -3,6 +3,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -39,7 +40,7 @@ void SaveGameInProgress(const Term& term, const std::u16string& foundLetters, in
 
 TEST(StartUp, AFirstLaunchShowsTheWelcomePanelAndDrawsNoTerm) {
     testsupport::GameHarness h;
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_TRUE(game.isFirstLaunch);
     EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
     EXPECT_EQ(game.theTerm, nullptr);
@@ -54,7 +55,7 @@ TEST(StartUp, WithoutAGameInProgressANewGameStarts) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::SetPointsCount(7);
     PlayerPrefsUtils::SetGameInProgressValue(false);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     EXPECT_FALSE(game.isFirstLaunch);
     EXPECT_FALSE(game.WelcomePanelGO->IsActiveSelf());
     ASSERT_NE(game.theTerm, nullptr);
@@ -72,7 +73,7 @@ TEST(StartUp, ASavedGameResumesExactly) {
     testsupport::GameHarness h;
     Term term(TermCategory::proverb, u"Piece of cake", u"Easy.");
     SaveGameInProgress(term, u"PEC", 3, 2);
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     ASSERT_NE(game.theTerm, nullptr);
     EXPECT_EQ(game.theTerm->GetText(), u"PIECE OF CAKE");
     EXPECT_EQ(game.pointsCount, 3);
@@ -120,7 +121,7 @@ TEST(StartUp, AGuessedOrInconsistentSavedTermGivesANewTermWithThePointsKept) {
             keys.GetLetters()[15].SetAsUsed();
             PlayerPrefsUtils::SaveCurrentTermKeyboardLetters(keys);
         }
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         EXPECT_TRUE(h.Logged(c.line));
         ASSERT_NE(game.theTerm, nullptr);
         EXPECT_EQ(game.pointsCount, 4);
@@ -158,7 +159,7 @@ TEST(StartUp, SavedNumbersOutOfTheirRangesAreReadWithinThem) {
         Term term(TermCategory::proverb, u"Piece of cake", u"Easy.");
         SaveGameInProgress(term, u"PEC", c.storedPoints, c.storedErrors);
         PlayerPrefsUtils::SetErrorsLimit(c.storedLimit);
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         h.Advance(2000);
 
         ASSERT_NE(game.theTerm, nullptr);
@@ -210,7 +211,7 @@ TEST(StartUp, ASavedGameOnADiskThatTakesNoWriteStillResumes) {
         setrlimit(RLIMIT_FSIZE, &none);
         testsupport::GameHarness h;
         h.UseStoreAt(file);
-        GameVC& game = h.Launch();
+        testsupport::GameProbe& game = h.Launch();
         bool resumed = game.theTerm && game.theTerm->GetText() == u"PIECE OF CAKE" && game.pointsCount == 3 &&
                        game.errorsCount == 2 && !game.isFirstLaunch;
         std::exit(resumed ? 0 : 1);
@@ -225,7 +226,7 @@ TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
     testsupport::GameHarness h;
     for (int i = 0; i < 5; ++i)
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     auto askedAfterNewTerm = [&](int points) {
         game.DialogPanelGO->SetActive(false);
         game.pointsCount = points;
@@ -259,7 +260,7 @@ TEST(StartUp, YesToTheRatingPromptRecordsItAndOpensTheStorePage) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     for (int i = 0; i < 31; ++i)
         PlayerPrefsUtils::IncrementTermsWonCount();
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     game.pointsCount = 1;
     game.SetNewTerm();
     ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
@@ -271,7 +272,7 @@ TEST(StartUp, YesToTheRatingPromptRecordsItAndOpensTheStorePage) {
 
 TEST(StartUp, TheBackKeyOnTheDesktopDoesNothingAndExitMovesToTheBackground) {
     testsupport::GameHarness h;
-    GameVC& game = h.Launch();
+    testsupport::GameProbe& game = h.Launch();
     h.PressBack();
     h.Frame();
     EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 0);

@@ -7,6 +7,7 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ protected:
     bool Shown(engine::GameObject* obj) const { return obj->IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 TEST_F(TermDialog, IsLaidOutFromTheScreenAt1920x1080AndRePlacedAtEveryShowing) {
@@ -198,7 +199,7 @@ TEST_F(TermDialog, TheBackdropTakesEveryTapBeneathIt) {
     beneath.SetSize({40, 40});
     beneath.SetPosition({30, 30}); // below the frame, in the strip it leaves free
     int taps = 0;
-    GameVC::SetOnClickAction(&beneath, [&] { ++taps; });
+    testsupport::GameProbe::SetOnClickAction(&beneath, [&] { ++taps; });
     game->ShowTermDialog(TermDialogType::loss, u"Game over", u"", nullptr, false, u"");
     h.TapAt({30, 30});
     EXPECT_EQ(taps, 0);
@@ -224,7 +225,7 @@ TEST(TermDialogContent, OneToFourAchievementsFitBetweenTheTitleRowAndTheButton) 
                          " achievements");
             testsupport::GameHarness h(static_cast<int>(screen.x), static_cast<int>(screen.y));
             PlayerPrefsUtils::IncrementTermsPlayedCount();
-            GameVC& game = h.Launch();
+            testsupport::GameProbe& game = h.Launch();
             game.AddNewAchievements({std::begin(earned), std::begin(earned) + count});
             game.ShowTermDialog(TermDialogType::termWin, u"Level 5 completed!", message, nullptr, true,
                                 Translations::Get(TranslationKey::nextTerm));

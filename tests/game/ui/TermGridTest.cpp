@@ -4,6 +4,7 @@
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ protected:
     float TextScale(size_t i) { return Cell(i).Find("Text")->GetLocalScale().x; }
 
     testsupport::GameHarness h{1920, 1080};
-    GameVC* game = nullptr;
+    testsupport::GameProbe* game = nullptr;
 };
 
 // ---- Pop-in ------------------------------------------------------------------------------------

@@ -30,12 +30,16 @@
 #include <string_view>
 #include <vector>
 
+namespace testsupport {
+class GameProbe;
+}
+
 // The controller of the game's one screen: it holds the game in progress and the screen's panels.
 // The engine calls it at creation (Awake), before the first frame (Start) and every frame (Update).
 // Its members are defined across several files by concern; each section below names its file.
-// Everything is public so that the headless tests can look at the game as it stands.
-// The current keyboard is the static `keyboard` it has from CurrentKeyboard: its language is the
-// language of play.
+// Public is what the engine and other classes call; the tests reach the rest through their one
+// friend, testsupport::GameProbe. The current keyboard is the static `keyboard` it has from
+// CurrentKeyboard: its language is the language of play.
 class GameVC : public engine::Behaviour, public CurrentKeyboard {
 public:
     using Action = std::function<void()>;
@@ -49,6 +53,25 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // ---- The term transition after a closed term dialog (GuessingFlow/TermTransition.cpp)
+    void ShowInterstitialIfNeeded(InterstitialAdType type);
+    engine::Task TriggerActionAfterInterstitial();
+
+    // ==== Static operations of the model (ModelOperations.cpp) =================================
+    // The model's own, reachable through the controller; they use none of its state.
+
+    static std::vector<std::u16string> CreateTermRows(const Term& term);
+    static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
+    static std::u16string GetLanguageCode(Language language);
+    static std::u16string GetLanguageTranslation(Language language);
+    static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
+    static std::vector<TermCategory> GetAllCategories();
+    static std::u16string GetCategoryTranslation(TermCategory category);
+    static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
+
+private:
+    friend class testsupport::GameProbe;
 
     engine::Engine& engine;
 
@@ -243,8 +266,6 @@ public:
     engine::Task OnEntireGameWin();
     void OnGameOver();
     void OnDefiniteGameOver();
-    void ShowInterstitialIfNeeded(InterstitialAdType type);
-    engine::Task TriggerActionAfterInterstitial();
     // What a won term's sequence keeps when it starts, so that its dialog states what was won even
     // when the term is replaced during the wait (a language or errors-limit change).
     struct WonTerm {
@@ -254,6 +275,7 @@ public:
         std::vector<AchievementType> newAchievements;
     };
     WonTerm KeepWonTerm();
+    Action IfStillCurrent(std::shared_ptr<Term> term, Action action);
 
     // ---- Achievements panel (GameUI/AchievementsUI.cpp)
     // What a panel item keeps from the moment it was built: its dialog tells the won mark of that
@@ -445,19 +467,7 @@ public:
     void SetStoreGameButtonUI();
     void OnStoreGameButtonClicked(TulvarApp app, engine::GameObject* button);
 
-    // ==== Static operations of the model (ModelOperations.cpp) =================================
-    // The model's own, reachable through the controller; they use none of its state.
-
-    static std::vector<std::u16string> CreateTermRows(const Term& term);
-    static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
-    static std::u16string GetLanguageCode(Language language);
-    static std::u16string GetLanguageTranslation(Language language);
-    static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
-    static std::vector<TermCategory> GetAllCategories();
-    static std::u16string GetCategoryTranslation(TermCategory category);
-    static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
-
-private:
+    // ---- Construction and resume (GameVC.cpp)
     static bool KeysMatchCells(const Keyboard& keys, const Term& term);
     engine::GameObject* SceneObject(const char* name);
     const engine::GameObject* SceneTemplate(const char* name);

@@ -16,16 +16,16 @@ std::u16string Number(int value) {
     return engine::ToUtf16(std::to_string(value));
 }
 
+} // namespace
+
 // The dialog's confirmation moves on only while the won (or lost) term is still the current one; if
 // a new game replaced it meanwhile, the confirmation just closes the dialog.
-GameVC::Action IfStillCurrent(GameVC& game, std::shared_ptr<Term> term, GameVC::Action action) {
-    return [&game, term = std::move(term), action = std::move(action)] {
-        if (game.theTerm == term)
+GameVC::Action GameVC::IfStillCurrent(std::shared_ptr<Term> term, Action action) {
+    return [this, term = std::move(term), action = std::move(action)] {
+        if (theTerm == term)
             action();
     };
 }
-
-} // namespace
 
 // ---- The last letter --------------------------------------------------------------------------
 
@@ -64,8 +64,7 @@ engine::Task GameVC::onSingleTermWin() {
         message += u"\n";
     ShowTermDialog(
         TermDialogType::termWin, Translations::Get(TranslationKey::termWinTitle, {Number(won.points)}),
-        message,
-        IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newTerm); }),
+        message, IfStillCurrent(won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newTerm); }),
         !won.newAchievements.empty(), Translations::Get(TranslationKey::nextTerm));
 }
 
@@ -85,7 +84,7 @@ engine::Task GameVC::OnEntireGameWin() {
         message += u"\n";
     ShowTermDialog(
         TermDialogType::gameWin, Translations::Get(TranslationKey::gameWinTitle), message,
-        IfStillCurrent(*this, won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newGame); }),
+        IfStillCurrent(won.term, [this] { ShowInterstitialIfNeeded(InterstitialAdType::newGame); }),
         !won.newAchievements.empty(), Translations::Get(TranslationKey::playAgain));
 }
 
@@ -98,7 +97,7 @@ void GameVC::OnGameOver() {
     std::u16string message = Translations::Get(TranslationKey::gameLossMessage, {theTerm->GetText()}) +
                              u"\n" + theTerm->GetDetails();
     ShowTermDialog(TermDialogType::loss, Translations::Get(TranslationKey::gameLossTitle), message,
-                   IfStillCurrent(*this, theTerm,
+                   IfStillCurrent(theTerm,
                                   [this] {
                                       OnDefiniteGameOver();
                                       ShowInterstitialIfNeeded(InterstitialAdType::newGame);
