@@ -3,8 +3,8 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -190,8 +190,7 @@ TEST(StartUp, SavedNumbersOutOfTheirRangesAreReadWithinThem) {
             EXPECT_TRUE(std::any_of(h.Log().begin(), h.Log().end(), [&](const std::string& l) {
                 return l.find(line) != std::string::npos;
             })) << line;
-        if (c.resumed)
-            EXPECT_TRUE(game.keyboardClicksAllowed);
+        EXPECT_TRUE(game.keyboardClicksAllowed || !c.resumed);
     }
 }
 
