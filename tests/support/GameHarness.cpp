@@ -1,7 +1,10 @@
 #include "support/GameHarness.h"
 
 #include "engine/UI/Text.h"
+#include "game/FBDatabaseManager.h"
 #include "game/PlayerPrefsUtils.h"
+#include "game/Sounds.h"
+#include "game/Utils.h"
 #include "support/GameProbe.h"
 
 namespace testsupport {
@@ -11,8 +14,15 @@ GameHarness::GameHarness(int width, int height, float safeAreaWidth)
     Prepare();
 }
 
+// The game's static state belongs to this run: the store, the engine of the sounds and the device
+// services, the current keyboard and the remote counter's reference go with the harness.
 GameHarness::~GameHarness() {
+    game.reset();
     PlayerPrefsUtils::SetStore(nullptr);
+    Sounds::SetEngine(nullptr);
+    Utils::SetEngine(nullptr);
+    CurrentKeyboard::keyboard.reset();
+    FBDatabaseManager::reference = {};
 }
 
 void GameHarness::Prepare() {

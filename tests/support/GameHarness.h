@@ -12,7 +12,8 @@ namespace testsupport {
 
 // The real controller on the real scene, headless: a screen of a chosen size and safe area, a store
 // in a fresh folder (fill it before Launch for a saved game), taps on objects by path and the clock
-// advanced by hand.
+// advanced by hand. The game's static state (the store binding, the sounds' and device services'
+// engine, the current keyboard, the remote counter's reference) lasts only as long as the harness.
 class GameHarness : public Harness {
 public:
     explicit GameHarness(int width = 1920, int height = 1080, float safeAreaWidth = 0);

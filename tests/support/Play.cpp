@@ -1,7 +1,7 @@
-#include "support/GameProbe.h"
 #include "support/Play.h"
 
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>

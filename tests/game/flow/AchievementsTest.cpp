@@ -5,15 +5,19 @@
 #include "game/Model/Achievement.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 #include "support/PrefsStore.h"
+#include "support/Texts.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testsupport::TextAt;
+using testsupport::TextOf;
 
 using A = AchievementType;
 using Achievements = std::vector<AchievementType>;
@@ -23,10 +27,6 @@ void SaveCounters(engine::KeyValueStore& store, int termsWon, int termsWonInARow
     store.SetInt("HANGMAN.termsWon", termsWon);
     store.SetInt("HANGMAN.termsWonInARow", termsWonInARow);
     store.SetInt("HANGMAN.gamesWon", gamesWon);
-}
-
-std::u16string TextOf(const engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
 }
 
 std::vector<std::u16string> ChildTexts(const engine::GameObject* parent) {
@@ -130,8 +130,6 @@ TEST_F(AchievementRules, RewardsAndNames) {
 
 class AchievementsInPlay : public ::testing::Test {
 protected:
-    void TearDown() override { GameVC::keyboard = std::make_unique<Keyboard>(Language::english); }
-
     testsupport::GameProbe& Launch(int termsWon = 0, int inARow = 0, int gamesWon = 0) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         SaveCounters(h.Store(), termsWon, inARow, gamesWon);

@@ -6,8 +6,8 @@
 #include "game/Model/EnumNames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -45,7 +45,8 @@ bool HasTerms(Language language, TermCategory category) {
 }
 
 // A normal start in `language`, with `excluded` already left out of it.
-testsupport::GameProbe& Launch(GameHarness& h, Language language, const std::vector<TermCategory>& excluded = {}) {
+testsupport::GameProbe& Launch(GameHarness& h, Language language,
+                               const std::vector<TermCategory>& excluded = {}) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::SetLanguage(language);
     for (TermCategory category : excluded)

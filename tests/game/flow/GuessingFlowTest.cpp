@@ -7,11 +7,14 @@
 #include "game/Translations/Translations.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"
+#include "support/Texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::TextAt;
 
 using testsupport::GameHarness;
 
@@ -22,11 +25,6 @@ testsupport::GameProbe& Start(GameHarness& h, int errorsLimit = 4) {
     testsupport::GameProbe& game = h.Launch();
     EXPECT_TRUE(testsupport::WaitForGate(h));
     return game;
-}
-
-std::u16string DialogText(GameHarness& h, const char* path) {
-    auto* text = h.Get(path).GetComponentInChildren<engine::Text>();
-    return text ? text->text : u"";
 }
 
 // Lines the kangaroo said, from the audio device's history.
@@ -51,7 +49,7 @@ TEST(GuessingFlow, TenWonTermsWinTheGame) {
         h.Advance(600);
         ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
         if (term < 10) {
-            EXPECT_EQ(DialogText(h, "TermDialogPanelGO/Container/Title"),
+            EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Title"),
                       engine::ToUpper(Translations::Get(TranslationKey::termWinTitle,
                                                         {engine::ToUtf16(std::to_string(term))})));
             EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
@@ -84,7 +82,7 @@ TEST(GuessingFlow, TheWonGameDialogListsBothAmounts) {
     game.pointsCount = 9;
     testsupport::SolveTerm(h);
     h.Advance(600);
-    std::u16string message = DialogText(h, "TermDialogPanelGO/Container/Content/Text");
+    std::u16string message = TextAt(h, "TermDialogPanelGO/Container/Content/Text");
     EXPECT_NE(message.find(u"+10 " + Translations::Get(TranslationKey::termTokensMessage)),
               std::u16string::npos);
     EXPECT_NE(message.find(u"+100 " + Translations::Get(TranslationKey::gameTokensMessage)),
@@ -104,7 +102,7 @@ TEST_P(LostTerm, AtTheLimitTheTermIsLostAndTheTermShown) {
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), limit);
     h.Advance(100);
     ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    std::u16string message = DialogText(h, "TermDialogPanelGO/Container/Content/Text");
+    std::u16string message = TextAt(h, "TermDialogPanelGO/Container/Content/Text");
     EXPECT_EQ(message.rfind(Translations::Get(TranslationKey::gameLossMessage, {text}), 0), 0u);
     // Presses after the loss count for nothing (the dialog covers the keys; a press that got
     // through anyway is ignored).
@@ -283,9 +281,9 @@ TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
     ASSERT_NE(fresh, nullptr);
     h.Advance(400);
     ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    EXPECT_EQ(DialogText(h, "TermDialogPanelGO/Container/Title"),
+    EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Title"),
               engine::ToUpper(Translations::Get(TranslationKey::termWinTitle, {u"3"})));
-    EXPECT_EQ(DialogText(h, "TermDialogPanelGO/Container/Content/Text").rfind(wonText, 0), 0u);
+    EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Content/Text").rfind(wonText, 0), 0u);
     ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
     h.Advance(1500);
     EXPECT_EQ(game.theTerm, fresh);

@@ -4,8 +4,9 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
+#include "support/Texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 
 namespace {
 
-std::u16string TextOf(engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
-}
+using testsupport::TextOf;
 
 std::u16string Upper(TranslationKey key, Language language) {
     return engine::ToUpper(Translations::Get(key, {}, language));

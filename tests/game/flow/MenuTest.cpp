@@ -6,8 +6,9 @@
 #include "game/Model/GONames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
+#include "support/Texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -17,11 +18,9 @@
 
 namespace {
 
-const char* const menuButton = "OptionsGridGO/MenuButtonGO";
+using testsupport::TextOf;
 
-std::u16string TextOf(engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
-}
+const char* const menuButton = "OptionsGridGO/MenuButtonGO";
 
 std::u16string Upper(TranslationKey key, Language language = Language::english) {
     return engine::ToUpper(Translations::Get(key, {}, language));

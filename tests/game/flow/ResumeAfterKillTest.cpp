@@ -272,8 +272,7 @@ const std::vector<KillPoint>& KillPoints() {
          [](GameHarness& h) {
              OpenShopAndBuy(h, "EXTRALETTER");
              h.Advance(200);
-             return h.Game().extraLetterIsUsedForThisTerm &&
-                    h.Game().HelpsRunning() > 0;
+             return h.Game().extraLetterIsUsedForThisTerm && h.Game().HelpsRunning() > 0;
          }},
         {"the extra letter just given", false,
          [](GameHarness& h) {

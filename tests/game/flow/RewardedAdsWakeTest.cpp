@@ -1,6 +1,6 @@
 #include "game/PlayerPrefsUtils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "engine/UI/VerticalLayout.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 

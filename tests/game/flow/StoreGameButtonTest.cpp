@@ -3,8 +3,8 @@
 #include "game/PlayerPrefsUtils.h"
 #include "services/LoopbackServer.h"
 #include "services/remote/RealtimeDatabase.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

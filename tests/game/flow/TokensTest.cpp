@@ -5,6 +5,7 @@
 #include "game/Translations/Translations.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"
+#include "support/Texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 
 namespace {
 
+using testsupport::TextAt;
+using testsupport::TextOf;
+
 using testsupport::GameHarness;
 using testsupport::HiddenLetters;
 using testsupport::WaitForGate;
@@ -22,11 +26,6 @@ using TK = TranslationKey;
 
 std::u16string Number(int value) {
     return engine::ToUtf16(std::to_string(value));
-}
-
-std::u16string TextOf(const engine::GameObject& obj) {
-    auto* text = obj.GetComponentInChildren<engine::Text>();
-    return text ? text->text : u"";
 }
 
 struct HelpTexts {

@@ -5,8 +5,9 @@
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
+#include "support/Texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@
 
 namespace {
 
-std::u16string TextOf(engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
-}
+using testsupport::TextOf;
 
 // A first launch: nothing was ever played.
 class WelcomePanel : public ::testing::Test {

@@ -6,22 +6,21 @@
 #include "engine/UI/VerticalLayout.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
+#include "support/Texts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::TextOf;
 
 using engine::Vec2;
 
 const std::string no = "DialogPanelGO/Container/No";
 const std::string yes = "DialogPanelGO/Container/Yes";
 const std::string ok = "DialogPanelGO/Container/OK";
-
-std::u16string TextOf(engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
-}
 
 bool ButtonSoundPlays() {
     return Sounds::buttonAudio->GetComponent<engine::AudioSource>()->IsPlaying();
@@ -33,7 +32,6 @@ protected:
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         game = &h.Launch();
     }
-    void TearDown() override { GameVC::keyboard = std::make_unique<Keyboard>(Language::english); }
 
     bool Open() const { return game->DialogPanelGO->IsActiveSelf(); }
 

@@ -1,7 +1,7 @@
 #include "engine/Audio/AudioDevice.h"
 #include "game/PlayerPrefsUtils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

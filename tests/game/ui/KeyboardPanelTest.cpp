@@ -3,8 +3,8 @@
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "game/PlayerPrefsUtils.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,21 +7,21 @@
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
+#include "support/Texts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
+using testsupport::TextAt;
+using testsupport::TextOf;
+
 using engine::Vec2;
 
 const std::string okButton = "TermDialogPanelGO/Container/OK";
-
-std::u16string TextOf(engine::GameObject* obj) {
-    return obj->GetComponentInChildren<engine::Text>()->text;
-}
 
 class TermDialog : public ::testing::Test {
 protected:
@@ -29,7 +29,6 @@ protected:
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         game = &h.Launch();
     }
-    void TearDown() override { GameVC::keyboard = std::make_unique<Keyboard>(Language::english); }
 
     bool Open() const { return game->TermDialogPanelGO->IsActiveSelf(); }
     bool Shown(engine::GameObject* obj) const { return obj->IsActiveSelf(); }
