@@ -1,6 +1,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"
@@ -89,7 +90,7 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
             const bool shown = cells[i].IsGuessed() || sign;
             ShowCellFace(cell, !shown, sign);
             if (auto* letter = cell.FindChild("Text")) {
-                if (auto* text = letter->GetComponentInChildren<engine::Text>()) {
+                if (engine::Text* text = panel_text::TextOf(letter)) {
                     if (auto* shadow = text->Owner()->GetComponent<engine::Shadow>())
                         shadow->effectDistance = {d, d};
                     text->text = shown ? c : std::u16string();
