@@ -20,6 +20,8 @@ using panel_text::SetBestFitMax;
 using panel_text::SetText;
 using panel_text::TextOf;
 
+// W, H: the screen; u: the panel unit (H / 9); k: the close button's inset from the frame's corner (2u / 3)
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 void GameVC::SetCategoriesSelectionUI() {

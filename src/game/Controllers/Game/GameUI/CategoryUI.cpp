@@ -10,6 +10,8 @@
 
 #include <string>
 
+// W, H: the screen; h: the label's height ((W / 4) / 4.3); s: its text's shadow distance
+
 // ---- Set-up -----------------------------------------------------------------------------------
 
 void GameVC::SetCategoryUI() {

@@ -6,6 +6,8 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 
+// k: the key size; W: the screen's width; d: the letters' shadow distance
+
 namespace {
 
 constexpr engine::Color keyLetterColor{251, 207, 153, 255};

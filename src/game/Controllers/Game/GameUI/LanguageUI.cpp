@@ -15,6 +15,8 @@ using panel_text::SetBestFitMax;
 using panel_text::SetText;
 using panel_text::TextOf;
 
+// W, H: the screen; u: the panel unit (H / 9); B: the panel button width (2.3u); G: a tile's width
+
 // ---- Languages and flags ----------------------------------------------------------------------
 
 std::vector<Language> GameVC::GetAllowedLanguages() {

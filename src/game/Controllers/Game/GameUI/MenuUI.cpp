@@ -14,6 +14,8 @@
 using panel_text::SetBestFitMax;
 using panel_text::SetText;
 
+// W, H: the screen; u: the panel unit; c: an item's side (W / 8.5); a: the spacing (0.15c); b: a truncated
+
 // ---- Objects ----------------------------------------------------------------------------------
 
 engine::GameObject* GameVC::GetMenuCloseButton() {

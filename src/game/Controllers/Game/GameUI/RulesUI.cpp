@@ -10,6 +10,8 @@
 using panel_text::SetBestFitMax;
 using panel_text::SetText;
 
+// W, H: the screen; u: the panel unit (H / 9); k: the close button's inset from the frame's corner (2u / 3)
+
 // ---- Objects ----------------------------------------------------------------------------------
 
 engine::GameObject* GameVC::GetRulesContainer() {

@@ -10,6 +10,9 @@
 
 #include <string>
 
+// p: the play unit (W / 19.5); H: the screen's height; kh: the keyboard's height; hc: the category label's;
+// d: the letters' shadow distance; D: the reveal's delay in seconds
+
 namespace {
 
 // A cell's look follows its state: the template's face shows a found letter, its "Hidden" face

@@ -10,6 +10,8 @@
 
 #include <string>
 
+// h: the counter's height (0.8 play units), its width 2h; r: the margin the keyboard leaves at the right
+
 // ---- Sizes ------------------------------------------------------------------------------------
 
 float GameVC::GetTokensButtonHeight() const {

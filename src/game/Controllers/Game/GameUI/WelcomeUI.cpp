@@ -12,6 +12,8 @@
 using panel_text::SetBestFitMax;
 using panel_text::SetText;
 
+// W, H: the screen; s: the key size; c: a language tile's height (H / 4); d: the animation's step in seconds
+
 // ---- Objects ----------------------------------------------------------------------------------
 
 engine::GameObject* GameVC::GetWelcomeLanguagesGrid() {
