@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+// W, H: the screen; W6, H6: the frame (W / 8 * 6, H / 8 * 6); u: the panel unit (H / 9); c: an item's width
+
 namespace {
 
 std::u16string Number(int value) {

@@ -3,6 +3,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayout.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/DB/DB.h"
 #include "game/Model/EnumNames.h"
@@ -14,6 +15,12 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+using panel_text::TextOf;
+
+// W, H: the screen; u: the panel unit (H / 9); k: the close button's inset from the frame's corner (2u / 3)
 
 // ---- Layout -----------------------------------------------------------------------------------
 
@@ -32,8 +39,7 @@ void GameVC::SetCategoriesSelectionUI() {
     title->SetLocalScale({1, 1, 1});
     title->SetPosition({static_cast<float>(W / 2), static_cast<float>(H / 2 + frameHeight * 0.5)});
     title->SetSize({static_cast<float>(frameWidth * 0.5), u});
-    if (auto* text = title->GetComponentInChildren<engine::Text>())
-        text->maxSize = GetMaxLargerTextSize();
+    SetBestFitMax(title, GetMaxLargerTextSize());
 
     const float k = (u + u) / 3;
     engine::GameObject* close = GetCategoriesSelectionCloseButton();
@@ -57,8 +63,7 @@ void GameVC::SetCategoriesSelectionUI() {
         column->padding.right = column->padding.left;
     }
 
-    if (auto* message = GetCategoriesSelectionMessage()->GetComponent<engine::Text>())
-        message->maxSize = GetMaxSmallerTextSize();
+    SetBestFitMax(GetCategoriesSelectionMessage(), GetMaxSmallerTextSize());
 
     RefreshCategoriesSelectionUI();
 }
@@ -72,10 +77,9 @@ void GameVC::SetCategoriesSelectionButtons() {
 // ---- Filling ----------------------------------------------------------------------------------
 
 void GameVC::RefreshCategoriesSelectionUI() {
-    if (auto* text = GetCategoriesSelectionTitleButton()->GetComponentInChildren<engine::Text>())
-        text->text = engine::ToUpper(Translations::Get(TranslationKey::categorySelectionTitle));
-    if (auto* message = GetCategoriesSelectionMessage()->GetComponent<engine::Text>())
-        message->text = Translations::Get(TranslationKey::categorySelectionMessage);
+    SetText(GetCategoriesSelectionTitleButton(),
+            engine::ToUpper(Translations::Get(TranslationKey::categorySelectionTitle)));
+    SetText(GetCategoriesSelectionMessage(), Translations::Get(TranslationKey::categorySelectionMessage));
 
     engine::GameObject* grid = GetCategoriesSelectionGrid();
     ResetGameObject(grid);
@@ -101,7 +105,7 @@ void GameVC::RefreshCategoriesSelectionUI() {
         engine::GameObject& item = engine::Instantiate(*CategorySelectionItemPrefab, *grid);
         item.SetLocalScale({1, 1, 1});
         item.SetName(std::string(EnumName(category)));
-        if (auto* text = item.GetComponentInChildren<engine::Text>()) {
+        if (engine::Text* text = TextOf(&item)) {
             text->text = name;
             text->maxSize = GetMaxSmallerTextSize();
         }

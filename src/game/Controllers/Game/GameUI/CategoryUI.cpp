@@ -1,6 +1,7 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/GONames.h"
@@ -8,6 +9,8 @@
 #include "game/Utils.h"
 
 #include <string>
+
+// W, H: the screen; h: the label's height ((W / 4) / 4.3); s: its text's shadow distance
 
 // ---- Set-up -----------------------------------------------------------------------------------
 
@@ -54,8 +57,7 @@ void GameVC::SetCategoryButton() {
 // ---- The label's text -------------------------------------------------------------------------
 
 engine::Text* GameVC::GetCategoryText() {
-    engine::GameObject* label = BackgroundGO->FindChild(GONames::categoryGO);
-    return label ? label->GetComponentInChildren<engine::Text>() : nullptr;
+    return panel_text::TextOf(BackgroundGO->FindChild(GONames::categoryGO));
 }
 
 void GameVC::SetCategoryText(const std::u16string& text) {

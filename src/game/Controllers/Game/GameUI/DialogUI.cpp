@@ -11,6 +11,8 @@ using panel_text::SetBestFitMax;
 using panel_text::SetText;
 using panel_text::TextOf;
 
+// W, H: the screen; Hc: the frame's height (H / 8 * 5); u: the panel unit (H / 9)
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 float GameVC::GetDialogContainerWidth() const {

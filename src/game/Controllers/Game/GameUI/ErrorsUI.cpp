@@ -7,6 +7,8 @@
 
 #include <string>
 
+// W, H: the screen; a: a marker's width (W / 30), its height being 4a / 3
+
 // ---- Set-up -----------------------------------------------------------------------------------
 // Integer arithmetic throughout, so the markers keep whole-pixel sizes.
 

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// H: the screen's height; k: the key size; a: the body's side; b: the head's height; r: the rope's length;
+// xb, xr: the x of the body and head, of the rope; c, l, h: the y of the rope, the body, the head
+
 // ---- Set-up -----------------------------------------------------------------------------------
 
 // The figure's square fills the screen's height at its left end; hidden until the first redraw.

@@ -2,8 +2,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+
+// k: the key size; W: the screen's width; d: the letters' shadow distance
 
 namespace {
 
@@ -41,7 +44,7 @@ void GameVC::RefreshKeyboardUI() {
     const auto d = static_cast<float>(GetKeyboardLetterSize() * 0.023);
     for (KeyboardLetter& letter : keyboard->GetLetters()) {
         engine::GameObject& key = engine::Instantiate(*KeyboardLetterPrefab, *KeyboardGridGO);
-        if (auto* text = key.GetComponentInChildren<engine::Text>()) {
+        if (engine::Text* text = panel_text::TextOf(&key)) {
             text->text = letter.GetValue();
             if (auto* shadow = text->Owner()->GetComponent<engine::Shadow>())
                 shadow->effectDistance = {d, d};

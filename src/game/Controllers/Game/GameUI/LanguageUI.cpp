@@ -2,6 +2,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/GONames.h"
@@ -9,6 +10,12 @@
 #include "game/Utils.h"
 
 #include <string>
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+using panel_text::TextOf;
+
+// W, H: the screen; u: the panel unit (H / 9); B: the panel button width (2.3u); G: a tile's width
 
 // ---- Languages and flags ----------------------------------------------------------------------
 
@@ -60,8 +67,7 @@ float GameVC::GetLanguagesContainerHeight() const {
 engine::GameObject& GameVC::MakeLanguageTile(engine::GameObject& grid, Language language, Action onTap) {
     engine::GameObject& tile = engine::Instantiate(*LanguagePrefab, grid);
     tile.SetName(std::string(EnumName(language)));
-    if (auto* name = tile.FindChild("Name")->GetComponent<engine::Text>())
-        name->text = engine::ToUpper(GetLanguageTranslation(language));
+    SetText(tile.FindChild("Name"), engine::ToUpper(GetLanguageTranslation(language)));
     if (auto* flag = tile.FindChild("Flag")->GetComponent<engine::Image>())
         flag->sprite = GetFlagForLanguage(language);
     SetOnClickAction(&tile, std::move(onTap));
@@ -77,11 +83,6 @@ void GameVC::ShowSelectedLanguageTile(engine::GameObject& grid, Language selecte
 
 // ---- Layout -----------------------------------------------------------------------------------
 
-static void SetLabelCap(engine::GameObject* obj, int cap) {
-    if (auto* text = obj->GetComponentInChildren<engine::Text>())
-        text->maxSize = cap;
-}
-
 void GameVC::SetLanguageUI() {
     int W = engine.GetApplication().ScreenWidth();
     int H = engine.GetApplication().ScreenHeight();
@@ -95,9 +96,9 @@ void GameVC::SetLanguageUI() {
                              std::pair{GetLanguagesOKButton(), center + B / 7 * 4}}) {
         button->SetPosition({x, y});
         button->SetSize({B, u});
-        SetLabelCap(button, GetMaxSmallerTextSize());
+        SetBestFitMax(button, GetMaxSmallerTextSize());
     }
-    SetLabelCap(GetLanguagesMessage(), GetMaxSmallerTextSize());
+    SetBestFitMax(GetLanguagesMessage(), GetMaxSmallerTextSize());
 
     engine::GameObject* grid = GetLanguagesGrid();
     float G = static_cast<float>(GetLanguagesContainerWidth() * 0.125);
@@ -107,7 +108,7 @@ void GameVC::SetLanguageUI() {
             temporarySelectedLanguage = language;
             RefreshLanguagesUI();
         });
-        if (auto* name = tile.FindChild("Name")->GetComponent<engine::Text>()) {
+        if (engine::Text* name = TextOf(tile.FindChild("Name"))) {
             name->color = {251, 207, 153, 255};
             name->maxSize = GetMaxSmallerTextSize();
         }
@@ -142,11 +143,9 @@ void GameVC::SetLanguageButtons() {
 
 void GameVC::RefreshLanguagesUI() {
     Language L = temporarySelectedLanguage;
-    if (auto* message = GetLanguagesMessage()->GetComponent<engine::Text>())
-        message->text = Translations::Get(TranslationKey::languagesMessage, {}, L);
+    SetText(GetLanguagesMessage(), Translations::Get(TranslationKey::languagesMessage, {}, L));
     auto setUpper = [L](engine::GameObject* obj, TranslationKey key) {
-        if (auto* text = obj->GetComponentInChildren<engine::Text>())
-            text->text = engine::ToUpper(Translations::Get(key, {}, L));
+        SetText(obj, engine::ToUpper(Translations::Get(key, {}, L)));
     };
     setUpper(GetLanguagesTitleButton(), TranslationKey::languagesTitle);
     setUpper(GetLanguagesCancelButton(), TranslationKey::languagesCancel);

@@ -1,7 +1,7 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/Model/GONames.h"
@@ -10,6 +10,11 @@
 #include "game/Utils.h"
 
 #include <string>
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+
+// W, H: the screen; u: the panel unit; c: an item's side (W / 8.5); a: the spacing (0.15c); b: a truncated
 
 // ---- Objects ----------------------------------------------------------------------------------
 
@@ -75,16 +80,6 @@ float GameVC::GetMenuCellSize() const {
 
 // ---- Layout -----------------------------------------------------------------------------------
 
-static void SetTextCap(engine::GameObject* obj, int cap) {
-    if (auto* text = obj ? obj->GetComponentInChildren<engine::Text>() : nullptr)
-        text->maxSize = cap;
-}
-
-static void SetText(engine::GameObject* obj, const std::u16string& value) {
-    if (auto* text = obj ? obj->GetComponentInChildren<engine::Text>() : nullptr)
-        text->text = value;
-}
-
 void GameVC::SetMenuUI() {
     int W = engine.GetApplication().ScreenWidth();
     int H = engine.GetApplication().ScreenHeight();
@@ -124,14 +119,14 @@ void GameVC::SetMenuUI() {
     title->SetPosition({static_cast<float>(W / 2), static_cast<float>((H / 2) + menuHeight * 0.5)});
     title->depth = 1;
     title->SetSize({u * 5, u});
-    SetTextCap(title, GetMaxLargerTextSize());
+    SetBestFitMax(title, GetMaxLargerTextSize());
 
     // Two thirds of a unit above the frame's bottom edge.
     engine::GameObject* close = GetMenuCloseButton();
     close->SetPosition({static_cast<float>(W / 2), static_cast<float>((u / 3) * 2 + (H - menuHeight) * 0.5)});
     close->depth = 1;
     close->SetSize({u * 3, u});
-    SetTextCap(close, GetMaxSmallerTextSize());
+    SetBestFitMax(close, GetMaxSmallerTextSize());
 
     RefreshMenuUI();
 }
@@ -149,7 +144,7 @@ void GameVC::SetMenuButton(std::string_view name, float height, bool isSquare, A
         double k = name == GONames::menuLanguageButton ? 0.4 : 0.6;
         picture = {static_cast<float>(1.4 * k * height), static_cast<float>(k * height)};
     }
-    SetTextCap(item, GetMaxSmallerTextSize());
+    SetBestFitMax(item, GetMaxSmallerTextSize());
     if (engine::GameObject* image = item->FindChild("Image"))
         image->SetSize(picture);
     SetOnClickAction(item, std::move(action));

@@ -1,6 +1,8 @@
 #include "engine/UI/GridLayout.h"
 #include "game/Controllers/Game/GameVC.h"
 
+// H: the screen's height; p: the play unit; kh: the keyboard's height; h: the counter's; o, s: cell and gap
+
 // The column of option buttons (menu, shop, achievements), centred in the band between the top of
 // the keyboard and the bottom of the tokens counter's strip.
 void GameVC::SetOptionsUI() {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// The panels' buttons and rows carry their text on a child; these reach the first one.
+// A panel's object carries its text on itself or on a child; these reach the first one, and do
+// nothing where there is none.
 namespace panel_text {
 
 inline engine::Text* TextOf(const engine::GameObject* obj) {

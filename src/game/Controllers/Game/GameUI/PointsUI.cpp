@@ -8,6 +8,8 @@
 
 #include <string>
 
+// W, H: the screen; a: the points cell (W / 48); b: the row's height (2a); c: the points' spacing (a / 5)
+
 // ---- Set-up -----------------------------------------------------------------------------------
 
 void GameVC::SetPointsUI() {

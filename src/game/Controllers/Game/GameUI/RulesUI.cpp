@@ -1,11 +1,16 @@
 #include "engine/Text/Unicode.h"
-#include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayout.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/GONames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+
+// W, H: the screen; u: the panel unit (H / 9); k: the close button's inset from the frame's corner (2u / 3)
 
 // ---- Objects ----------------------------------------------------------------------------------
 
@@ -48,8 +53,7 @@ void GameVC::SetRulesUI() {
     close->SetSize({u, u});
 
     engine::GameObject* message = GetRulesMessage();
-    if (auto* text = message->GetComponentInChildren<engine::Text>())
-        text->maxSize = GetMaxMessageTextSize();
+    SetBestFitMax(message, GetMaxMessageTextSize());
     if (auto* layout = message->Find("Container")->GetComponent<engine::VerticalLayout>()) {
         layout->padding.top = static_cast<int>((u + u) / 3);
         layout->padding.bottom = static_cast<int>((u + u) / 3);
@@ -70,10 +74,9 @@ void GameVC::SetRulesButtons() {
 
 // The rules are produced here only; opening the panel shows what was produced last.
 void GameVC::RefreshRulesUI(Language language) {
-    if (auto* title = GetRulesTitleButton()->GetComponentInChildren<engine::Text>())
-        title->text = engine::ToUpper(Translations::Get(TranslationKey::rulesTitle, {}, language));
-    if (auto* text = GetRulesMessage()->GetComponentInChildren<engine::Text>())
-        text->text = Translations::Get(TranslationKey::rulesMessage, {}, language);
+    SetText(GetRulesTitleButton(),
+            engine::ToUpper(Translations::Get(TranslationKey::rulesTitle, {}, language)));
+    SetText(GetRulesMessage(), Translations::Get(TranslationKey::rulesMessage, {}, language));
 }
 
 void GameVC::RefreshRulesUIAfterErrorsLimitChange() {

@@ -15,6 +15,8 @@ using panel_text::SetBestFitMax;
 using panel_text::SetText;
 using panel_text::TextOf;
 
+// W, H: the screen; u: the panel unit; w, h: an item; p: the side padding; g: the gap; ch: the frame's height
+
 // ---- Sizes ------------------------------------------------------------------------------------
 
 float GameVC::GetShopItemHeight() const {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+// H: the screen's height; a: the button's side (1.7 tokens counter heights); b: its picture's side (0.8a)
+
 // The button that advertises our other game, in the screen's top-left corner: made once the player
 // has played a few terms, and never again once it was tapped.
 void GameVC::SetStoreGameButtonUI() {

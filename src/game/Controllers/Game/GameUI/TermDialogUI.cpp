@@ -14,6 +14,8 @@ using panel_text::SetBestFitMax;
 using panel_text::SetText;
 using panel_text::TextOf;
 
+// cy: the frame's centre y; Hc: its height; u: the panel unit (H / 9); b: the No and Yes buttons' height
+
 namespace {
 
 void Place(engine::GameObject* obj, engine::Vec2 position) {

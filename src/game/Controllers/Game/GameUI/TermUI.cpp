@@ -1,6 +1,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"
@@ -8,6 +9,9 @@
 #include "game/Sounds.h"
 
 #include <string>
+
+// p: the play unit (W / 19.5); H: the screen's height; kh: the keyboard's height; hc: the category label's;
+// d: the letters' shadow distance; D: the reveal's delay in seconds
 
 namespace {
 
@@ -89,7 +93,7 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
             const bool shown = cells[i].IsGuessed() || sign;
             ShowCellFace(cell, !shown, sign);
             if (auto* letter = cell.FindChild("Text")) {
-                if (auto* text = letter->GetComponentInChildren<engine::Text>()) {
+                if (engine::Text* text = panel_text::TextOf(letter)) {
                     if (auto* shadow = text->Owner()->GetComponent<engine::Shadow>())
                         shadow->effectDistance = {d, d};
                     text->text = shown ? c : std::u16string();

@@ -1,5 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/Model/Durations.h"
@@ -8,6 +9,8 @@
 #include "game/Utils.h"
 
 #include <string>
+
+// h: the counter's height (0.8 play units), its width 2h; r: the margin the keyboard leaves at the right
 
 // ---- Sizes ------------------------------------------------------------------------------------
 
@@ -47,8 +50,7 @@ void GameVC::SetTokensUI() {
 }
 
 void GameVC::RefreshTokensUI() {
-    engine::GameObject* label = TokenButtonGO->FindChild("Text");
-    auto* text = label ? label->GetComponentInChildren<engine::Text>() : nullptr;
+    engine::Text* text = panel_text::TextOf(TokenButtonGO->FindChild("Text"));
     if (!text)
         return;
     text->text = engine::ToUtf16(std::to_string(PlayerPrefsUtils::GetNumberOfTokens()));

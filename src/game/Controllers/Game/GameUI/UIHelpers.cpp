@@ -1,5 +1,5 @@
 #include "engine/UI/ScrollView.h"
-#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 
@@ -144,6 +144,5 @@ void GameVC::SetFrameUI(engine::GameObject* container, engine::GameObject* title
     title->SetLocalScale({1, 1, 1});
     title->SetPosition({static_cast<float>(W / 2), static_cast<float>((H / 2) + frameHeight * 0.5)});
     title->SetSize({static_cast<float>(GetFrameWidth() * 0.5), GetButtonHeight()});
-    if (auto* text = title->GetComponentInChildren<engine::Text>())
-        text->maxSize = GetMaxLargerTextSize();
+    panel_text::SetBestFitMax(title, GetMaxLargerTextSize());
 }

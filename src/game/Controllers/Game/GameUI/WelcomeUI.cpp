@@ -1,6 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
-#include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Durations.h"
 #include "game/Model/Milliseconds.h"
@@ -8,6 +8,11 @@
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
+
+using panel_text::SetBestFitMax;
+using panel_text::SetText;
+
+// W, H: the screen; s: the key size; c: a language tile's height (H / 4); d: the animation's step in seconds
 
 // ---- Objects ----------------------------------------------------------------------------------
 
@@ -46,11 +51,9 @@ engine::Task GameVC::SetWelcomeUI() {
 
     float rulesSize = static_cast<float>(s * 0.8);
     description->SetSize({static_cast<float>(W), s});
-    if (auto* text = description->GetComponent<engine::Text>())
-        text->maxSize = GetMaxLargerTextSize();
+    SetBestFitMax(description, GetMaxLargerTextSize());
     startButton->SetSize({static_cast<float>(W), s});
-    if (auto* label = startButton->GetComponentInChildren<engine::Text>())
-        label->maxSize = static_cast<int>(GetMaxLargerTextSize() * 1.2);
+    SetBestFitMax(startButton, static_cast<int>(GetMaxLargerTextSize() * 1.2));
     rulesButton->SetSize({rulesSize, rulesSize});
     if (auto* layout = grid->GetComponent<engine::GridLayout>()) {
         double c = H * 0.25;
@@ -95,8 +98,7 @@ void GameVC::RefreshWelcomeUI() {
     Language L = PlayerPrefsUtils::GetLanguage();
     ShowSelectedLanguageTile(*GetWelcomeLanguagesGrid(), L);
     RefreshRulesUI(L);
-    if (auto* text = GetWelcomeDescriptionText()->GetComponent<engine::Text>())
-        text->text = Translations::Get(TranslationKey::welcomeDescription, {}, L);
-    if (auto* label = GetWelcomeStartButton()->GetComponentInChildren<engine::Text>())
-        label->text = engine::ToUpper(Translations::Get(TranslationKey::welcomeStartButton, {}, L));
+    SetText(GetWelcomeDescriptionText(), Translations::Get(TranslationKey::welcomeDescription, {}, L));
+    SetText(GetWelcomeStartButton(),
+            engine::ToUpper(Translations::Get(TranslationKey::welcomeStartButton, {}, L)));
 }
