@@ -29,19 +29,6 @@ void Finish(sqlite3_stmt* statement) {
 // How long a store that another program is using is waited for, at start-up and at each write.
 constexpr int busyTimeoutMs = 2000;
 
-// What a failed open says about the file: only a damaged one may be moved aside.
-int Primary(int result) {
-    return result & 0xff;
-}
-
-bool IsDamage(int result) {
-    return Primary(result) == SQLITE_NOTADB || Primary(result) == SQLITE_CORRUPT;
-}
-
-bool IsBusy(int result) {
-    return Primary(result) == SQLITE_BUSY || Primary(result) == SQLITE_LOCKED;
-}
-
 // A path as an SQLite URI, every byte but the unreserved ones and '/' escaped.
 std::string FileUri(const std::filesystem::path& file) {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -115,19 +102,36 @@ KeyValueStore::Opened KeyValueStore::Open() {
         result = sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
     }
     if (result != SQLITE_OK)
-        return IsDamage(result) ? Opened::damaged : IsBusy(result) ? Opened::busy : Opened::unwritable;
+        return Classify(result);
     // A file that opens but is damaged inside shows it here rather than at a later read.
     sqlite3_stmt* check = PrepareStatement(db, "PRAGMA quick_check");
     result = check ? sqlite3_step(check) : sqlite3_errcode(db);
     bool healthy = result == SQLITE_ROW &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
+    if (result == SQLITE_ROW && !healthy)
+        return Opened::damaged;
     if (!healthy)
-        return IsBusy(result) ? Opened::busy : Opened::damaged;
+        return Classify(result);
     // A file the process may only read opens all the same; its writes would fail one by one.
     if (!Prepare(sqlite3_db_readonly(db, "main") == 0))
-        return Opened::damaged;
+        return Classify(sqlite3_errcode(db));
     return Opened::ok;
+}
+
+// Only a file that is not a database, or one corrupt inside, is damaged; a busy one is someone
+// else's for now, and anything else (a read-only or full disk, an I/O error) keeps the file as it is.
+KeyValueStore::Opened KeyValueStore::Classify(int result) {
+    switch (result & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Opened::damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Opened::busy;
+    default:
+        return Opened::unwritable;
+    }
 }
 
 // A saved game on a disk that cannot take a write still resumes. Without a way to make its WAL

@@ -57,6 +57,7 @@ public:
 private:
     enum class Opened { ok, damaged, busy, unwritable };
     Opened Open();
+    static Opened Classify(int result);
     bool OpenForReading();
     bool Prepare(bool writable);
     void Close();
