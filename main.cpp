@@ -26,7 +26,7 @@ int main(int, char**) {
         return 1;
     std::filesystem::path assets = AssetsFolder();
     engine::Engine engine(assets);
-    sdl::Window window(engine);
+    sdl::Window window(engine, engine::KeyValueStore::DefaultDataDirectory());
     if (!window.IsOpen())
         return 1;
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <mutex>
 #include <sys/resource.h>
 #include <thread>
@@ -47,6 +48,16 @@ long PeakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Whether the process has the OpenGL library mapped: the software path must not load it.
+bool GlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("/libGL.so") != std::string::npos)
+            return true;
+    return false;
 }
 
 long long RealtimeNanos() {
@@ -330,7 +341,7 @@ int Run(const std::filesystem::path& assets, bool play) {
     step("sdl");
     engine::Engine engine(assets);
     step("engine");
-    sdl::Window window(engine);
+    sdl::Window window(engine, engine::KeyValueStore::DefaultDataDirectory());
     if (!window.IsOpen())
         return 1;
     step("window");
@@ -357,6 +368,7 @@ int Run(const std::filesystem::path& assets, bool play) {
         for (auto& [name, ms] : steps)
             std::printf("%-22s %8.1f ms\n", name, ms);
         std::printf("presented_at_ns %lld\n", presentedAt);
+        std::printf("opengl_mapped %s\n", GlMapped() ? "yes" : "no");
         PlayerPrefsUtils::SetStore(nullptr);
         return result;
     }

@@ -3,6 +3,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Log.h"
 #include "sdl/MixerAudioDevice.h"
+#include "sdl/RendererChoice.h"
 #include "sdl/WindowSettings.h"
 
 #include <cmath>
@@ -25,7 +26,11 @@ System::~System() {
 
 // ---- The window ----
 
-Window::Window(engine::Engine& engine) : engine(engine) {
+Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) : engine(engine) {
+    // The software renderer copies straight into the window: through a GL texture it would map the
+    // whole GL driver for one copy a frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    DrawingPath path = ChooseDrawingPath(engine.GetSettings(), dataFolder);
     WindowSize size = WindowSizeFrom(engine.GetSettings());
     window.reset(SDL_CreateWindow("Zobrinel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_SHOWN));
@@ -33,7 +38,9 @@ Window::Window(engine::Engine& engine) : engine(engine) {
         engine::Log(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
-    target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (path == DrawingPath::Gpu)
+        target.reset(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!target)
         target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!target) {

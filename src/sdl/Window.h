@@ -5,6 +5,7 @@
 #include "sdl/Renderer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -28,10 +29,12 @@ private:
 };
 
 // The game's one window: fixed size, one pixel per unit, vsync. Installs the back end into the
-// engine (screen, safe area, fonts, sound, device services) and runs the frame loop.
+// engine (screen, safe area, fonts, sound, device services) and runs the frame loop. Draws with the
+// GPU when there is a real one, else with SDL's software renderer; the choice is kept in
+// `dataFolder` (none: decided at every start), which must be the game's own, its lock held.
 class Window {
 public:
-    explicit Window(engine::Engine& engine);
+    explicit Window(engine::Engine& engine, const std::filesystem::path& dataFolder = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
