@@ -1,8 +1,9 @@
 // Timings of the real game in its real window, each run a fresh process (driven by measure.sh):
 //   bench_window prepare      a game in progress in ZOBRINEL_DATA_DIR, played headless;
 //   bench_window first-frame  start-up as the game starts, until its first frame is presented;
-//   bench_window play         ten won terms, tapped as a player taps them: tap to shown effect,
-//                             CPU while a term gives way to the next, peak resident memory.
+//   bench_window play         ten won terms, tapped as a player taps them: tap to the frame that
+//                             shows its effect presented, CPU while a term gives way to the next,
+//                             peak resident memory.
 // Not a Google Benchmark: start-up only happens once per process.
 
 #include "sdl/Window.h"
@@ -126,7 +127,8 @@ public:
         pending = Request{Clock::now() + delay, x, y};
         wake.notify_all();
     }
-    Clock::time_point LastTapAt() const { return Clock::time_point(Clock::duration(lastTap.load())); }
+    // On SDL's performance counter, as the window's presentation times are.
+    uint64_t LastTapAt() const { return lastTap.load(); }
 
 private:
     struct Request {
@@ -147,7 +149,7 @@ private:
             }
             Request request = *pending;
             pending.reset();
-            lastTap = Clock::now().time_since_epoch().count();
+            lastTap = SDL_GetPerformanceCounter();
             for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
                 SDL_Event event{};
                 event.type = type;
@@ -163,7 +165,7 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<Request> pending;
-    std::atomic<Clock::rep> lastTap{0};
+    std::atomic<uint64_t> lastTap{0};
     bool stopping = false;
     std::thread thread;
 };
@@ -172,8 +174,8 @@ private:
 
 class Player : public engine::Behaviour {
 public:
-    Player(engine::Engine& engine, GameVC& game, Finger& finger, uint32_t wakeType)
-        : engine(engine), game(game), finger(finger), wakeType(wakeType) {}
+    Player(engine::Engine& engine, const sdl::Window& window, GameVC& game, Finger& finger, uint32_t wakeType)
+        : engine(engine), window(window), game(game), finger(finger), wakeType(wakeType) {}
 
     void Update() override {
         ++frames;
@@ -185,8 +187,8 @@ public:
         if (effectShown) {
             // The frame that showed the tap's effect has been presented: this is the next one.
             effectShown = false;
-            tapToFrameMs.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - finger.LastTapAt()).count());
+            tapToFrameMs.push_back(1000.0 * static_cast<double>(window.PresentedAt() - finger.LastTapAt()) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency()));
         }
         switch (state) {
         case State::Guess:
@@ -286,6 +288,7 @@ private:
     }
 
     engine::Engine& engine;
+    const sdl::Window& window;
     GameVC& game;
     Finger& finger;
     uint32_t wakeType;
@@ -375,7 +378,7 @@ int Run(const std::filesystem::path& assets, bool play) {
 
     Finger finger;
     uint32_t wakeType = SDL_RegisterEvents(1);
-    auto player = std::make_unique<Player>(engine, game, finger, wakeType);
+    auto player = std::make_unique<Player>(engine, window, game, finger, wakeType);
     Player& p = *player;
     engine.Attach(std::move(player));
     Clock::time_point playStart = Clock::now();
@@ -383,7 +386,7 @@ int Run(const std::filesystem::path& assets, bool play) {
     double seconds = MillisSince(playStart) / 1000;
     std::vector<double> frames(p.transitionFrameCounts.begin(), p.transitionFrameCounts.end());
     std::printf("won terms                      %d in %.1f s, %d frames\n", p.wins, seconds, p.frames);
-    std::printf("tap to frame shown             median %.1f ms, worst %.1f ms over %zu taps\n",
+    std::printf("tap to frame presented         median %.1f ms, worst %.1f ms over %zu taps\n",
                 Median(p.tapToFrameMs),
                 p.tapToFrameMs.empty() ? 0 : *std::max_element(p.tapToFrameMs.begin(), p.tapToFrameMs.end()),
                 p.tapToFrameMs.size());

@@ -6,7 +6,10 @@
 #include "sdl/RendererChoice.h"
 #include "sdl/WindowSettings.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace sdl {
 
@@ -46,6 +49,19 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     if (!target) {
         engine::Log(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;
+    }
+    // SDL's software renderer claims vsync whatever it draws into; into the window's own
+    // framebuffer it has none.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+        !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+        // Without vsync nothing else holds the loop to the display's pace.
+        SDL_DisplayMode mode{};
+        int rate = 60;
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &mode) == 0 &&
+            mode.refresh_rate > 0)
+            rate = mode.refresh_rate;
+        frameTicks = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(rate);
     }
     // One pixel per unit: the screen is what the renderer draws on, whatever the window reports.
     SDL_GetRendererOutputSize(target.get(), &width, &height);
@@ -98,10 +114,20 @@ int Window::Run() {
         if (!running)
             break;
         uint64_t now = SDL_GetPerformanceCounter();
+        if (frameTicks && now - last < frameTicks) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(static_cast<double>(frameTicks - (now - last)) / frequency));
+            while (SDL_PollEvent(&event))
+                Handle(event, running);
+            if (!running)
+                break;
+            now = SDL_GetPerformanceCounter();
+        }
         engine.Tick(static_cast<double>(now - last) / frequency);
         last = now;
         renderer->Draw();
         SDL_RenderPresent(target.get());
+        presentedAt = SDL_GetPerformanceCounter();
     }
     return 0;
 }
