@@ -2,7 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Log.h"
-#include "sdl/MixerAudioDevice.h"
+#include "sdl/DeferredAudioDevice.h"
 #include "sdl/RendererChoice.h"
 #include "sdl/WindowSettings.h"
 
@@ -50,6 +50,10 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
         engine::Log(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;
     }
+    // Made after the renderer, which sets SDL's hints as it goes: SDL does not guard them between
+    // threads, and the sound's worker reads them.
+    engine.SetAudioDevice(std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); }));
+
     // SDL's software renderer claims vsync whatever it draws into; into the window's own
     // framebuffer it has none.
     SDL_RendererInfo info{};
@@ -71,8 +75,6 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     application.SetKind(engine::PlatformKind::Desktop);
     platform = std::make_unique<DesktopPlatform>(window.get());
     application.SetPlatform(platform.get());
-    if (auto audio = MixerAudioDevice::Open())
-        engine.SetAudioDevice(std::move(audio));
     renderer = std::make_unique<Renderer>(target.get(), engine);
 
     wakeEvent = SDL_RegisterEvents(1);
