@@ -98,7 +98,7 @@ int Window::Run() {
         return 1;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    bool running = true;
+    bool running = true, drawn = false;
     while (running) {
         SDL_Event event;
         // Nothing moves: sleep until input, a post from another thread, or the next due work.
@@ -116,7 +116,8 @@ int Window::Run() {
         if (!running)
             break;
         uint64_t now = SDL_GetPerformanceCounter();
-        if (frameTicks && now - last < frameTicks) {
+        // The first frame waits for nothing.
+        if (frameTicks && drawn && now - last < frameTicks) {
             std::this_thread::sleep_for(
                 std::chrono::duration<double>(static_cast<double>(frameTicks - (now - last)) / frequency));
             while (SDL_PollEvent(&event))
@@ -130,6 +131,7 @@ int Window::Run() {
         renderer->Draw();
         SDL_RenderPresent(target.get());
         presentedAt = SDL_GetPerformanceCounter();
+        drawn = true;
     }
     return 0;
 }
