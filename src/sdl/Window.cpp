@@ -46,6 +46,10 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
             SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!target)
         target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // A video driver with no framebuffer of its own for software drawing still has OpenGL.
+    if (!target && path == DrawingPath::Software)
+        target.reset(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!target) {
         engine::Log(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;
