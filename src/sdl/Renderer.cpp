@@ -7,6 +7,7 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "sdl/AheadRasteriser.h"
 #include "sdl/TtfFonts.h"
 
 #include <SDL_image.h>
@@ -38,12 +39,60 @@ uint8_t Multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
+// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
+std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
+    std::string file = sprite.file.string();
+    return sprite.IsVector() ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+}
+
+// The size an image is drawn at; none when it draws no picture.
+std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object, const engine::Image& image) {
+    engine::Rect rect = object.GetWorldRect();
+    if (!image.sprite || image.sprite->Empty() || rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
+        return std::nullopt;
+    int width = static_cast<int>(std::lround(rect.width)),
+        height = static_cast<int>(std::lround(rect.height));
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::make_pair(width, height);
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine)
-    : target(target), engine(engine), fonts(InstallFonts(engine)) {}
+Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem::path keptPictures)
+    : target(target), engine(engine), fonts(InstallFonts(engine)), keptPictures(std::move(keptPictures)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::RasteriseAhead() {
+    std::vector<AheadRasteriser::Picture> pictures;
+    std::set<std::string> asked;
+    auto visit = [&](const engine::GameObject& object, auto& self) -> void {
+        engine::Vec2 scale = object.GetWorldScale();
+        if (!object.IsActiveSelf() || scale.x == 0 || scale.y == 0)
+            return;
+        if (auto* image = object.GetComponent<engine::Image>();
+            image && image->sprite && image->sprite->IsVector())
+            if (auto size = PictureSize(object, *image)) {
+                std::string key = SpriteKey(*image->sprite, size->first, size->second);
+                bool pending =
+                    std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch->Has(key); });
+                if (!sprites.Contains(key) && !pending && asked.insert(key).second)
+                    pictures.push_back({key, image->sprite->file.string(), size->first, size->second});
+            }
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            self(*object.Child(i), self);
+    };
+    visit(engine.GetScene().Root(), visit);
+    if (!pictures.empty())
+        ahead.push_back(std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures));
+}
 
 void Renderer::Draw() {
+    // What the first tick brought on screen rasterises in parallel while this frame draws.
+    if (!drawn)
+        RasteriseAhead();
+    drawn = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target, &width, &height);
     screenWidth = static_cast<float>(width);
@@ -54,6 +103,8 @@ void Renderer::Draw() {
     DrawObject(engine.GetScene().Root(), std::nullopt);
     texts.EndFrame();
     sprites.EndFrame();
+    // What was rasterised ahead and not drawn (the frame moved it to another size) goes once done.
+    std::erase_if(ahead, [](auto& batch) { return batch->Finished(); });
 }
 
 SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {
@@ -103,34 +154,40 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
         SDL_RenderFillRectF(target, &dst);
         return;
     }
-    int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
-    if (image.sprite->Empty() || width <= 0 || height <= 0)
+    auto size = PictureSize(object, image);
+    if (!size)
         return;
-    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, width, height);
+    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
     if (!entry.texture)
         return;
     Tint(entry.texture.get(), image.color);
     SDL_RenderCopyF(target, entry.texture.get(), nullptr, &dst);
 }
 
+std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {
+    for (auto& batch : ahead)
+        if (auto picture = batch->Take(key))
+            return picture;
+    return std::nullopt;
+}
+
 const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
     std::string file = sprite.file.string();
-    // A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
-    bool vector = sprite.IsVector();
-    std::string key = vector ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+    std::string key = SpriteKey(sprite, width, height);
     auto rasterise = [&] {
-        SurfacePtr surface;
-        if (vector) {
-            if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-                surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
-                SDL_RWclose(source);
-            }
+        Rasterised picture;
+        if (!sprite.IsVector()) {
+            picture.surface.reset(IMG_Load(file.c_str()));
+            if (!picture.surface)
+                picture.error = IMG_GetError();
+        } else if (auto ready = TakeAhead(key)) {
+            picture = std::move(*ready);
         } else {
-            surface.reset(IMG_Load(file.c_str()));
+            picture = RasteriseSvg(file, width, height);
         }
-        if (!surface && unreadable.insert(file).second)
-            engine::Log("Renderer: cannot read " + sprite.path + ": " + IMG_GetError());
-        return MakeEntry(target, std::move(surface));
+        if (!picture.surface && unreadable.insert(file).second)
+            engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
+        return MakeEntry(target, std::move(picture.surface));
     };
     return sprites.Get(key, rasterise, file);
 }

@@ -4,9 +4,12 @@
 #include "sdl/TextureCache.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -18,15 +21,25 @@ struct Sprite;
 
 namespace sdl {
 
+class AheadRasteriser;
 class TtfFonts;
+struct Rasterised;
 
 // Draws the engine's scene onto an SDL renderer in hierarchy order: parents first, later siblings
 // on top, inactive subtrees skipped, scroll views clipping what lies inside them. One pixel per
 // unit; the engine's y-up screen is flipped to SDL's y-down here and nowhere else.
 class Renderer {
 public:
-    // Installs the TTF fonts into the engine when they are not there yet.
-    Renderer(SDL_Renderer* target, engine::Engine& engine);
+    // Installs the TTF fonts into the engine when they are not there yet. `keptPictures`: a folder of
+    // the game's own where large pictures rasterised ahead are kept for the next start (none: not kept).
+    Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem::path keptPictures = {});
+    ~Renderer();
+
+    // Starts rasterising, on worker threads, the vector pictures the scene would draw now that the
+    // cache does not hold; the next frame takes them up instead of rasterising them itself. The
+    // window calls this before its first frame, whose tick then hides the work, and the first frame
+    // calls it for what its tick brought on screen, which then rasterises side by side.
+    void RasteriseAhead();
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
@@ -45,6 +58,7 @@ private:
     void DrawImage(const engine::GameObject& object, const engine::Image& image);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
+    std::optional<Rasterised> TakeAhead(const std::string& key);
     SDL_FRect ToScreen(const engine::Rect& rect) const;
 
     SDL_Renderer* target;
@@ -53,6 +67,9 @@ private:
     TextureCache texts;
     TextureCache sprites;
     std::set<std::string> unreadable; // pictures whose failure was logged
+    std::filesystem::path keptPictures;
+    std::vector<std::unique_ptr<AheadRasteriser>> ahead;
+    bool drawn = false;
     float screenWidth = 0, screenHeight = 0;
 };
 

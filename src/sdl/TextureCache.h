@@ -33,6 +33,7 @@ public:
     }
 
     size_t Size() const { return entries.size(); }
+    bool Contains(const std::string& key) const { return entries.count(key) != 0; }
     // How many textures were made, for telling a cache hit from a new rasterisation.
     uint64_t Made() const { return made; }
 

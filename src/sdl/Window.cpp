@@ -79,7 +79,8 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     application.SetKind(engine::PlatformKind::Desktop);
     platform = std::make_unique<DesktopPlatform>(window.get());
     application.SetPlatform(platform.get());
-    renderer = std::make_unique<Renderer>(target.get(), engine);
+    renderer = std::make_unique<Renderer>(target.get(), engine,
+                                          dataFolder.empty() ? dataFolder : dataFolder / "pictures");
 
     wakeEvent = SDL_RegisterEvents(1);
     engine.GetQueue().SetWakeHandler([type = wakeEvent] {
@@ -100,6 +101,8 @@ Window::~Window() {
 int Window::Run() {
     if (!IsOpen())
         return 1;
+    // The pictures on screen rasterise on workers while the first frame's tick runs.
+    renderer->RasteriseAhead();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool running = true, drawn = false;
