@@ -161,6 +161,9 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     if (!entry.texture)
         return;
     Tint(entry.texture.get(), image.color);
+    // Blending an opaque picture gives what copying it gives, at several times the cost.
+    SDL_SetTextureBlendMode(entry.texture.get(),
+                            entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(target, entry.texture.get(), nullptr, &dst);
 }
 

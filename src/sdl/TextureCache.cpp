@@ -6,6 +6,26 @@
 
 namespace sdl {
 
+namespace {
+
+bool Opaque(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (!format.Amask)
+        return true;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface))
+        return false;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                      y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make,
                                              const std::string& group) {
     auto it = entries.find(key);
@@ -42,6 +62,7 @@ TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface->w;
     entry.height = surface->h;
+    entry.opaque = Opaque(*surface);
     return entry;
 }
 

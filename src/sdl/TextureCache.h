@@ -18,6 +18,7 @@ public:
     struct Entry {
         TexturePtr texture; // none: could not be made (the failure was logged once)
         int width = 0, height = 0;
+        bool opaque = false; // every pixel fully covers what lies beneath
         uint64_t lastUsed = 0;
         std::string group;
     };
