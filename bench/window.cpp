@@ -45,12 +45,6 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Whether the process has the OpenGL library mapped: the software path must not load it.
 bool GlMapped() {
     std::ifstream maps("/proc/self/maps");
@@ -59,6 +53,16 @@ bool GlMapped() {
         if (line.find("/libGL.so") != std::string::npos)
             return true;
     return false;
+}
+
+// A figure of /proc/self/status in kilobytes: "VmRSS" (resident now), "VmHWM" (its peak).
+long StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    return 0;
 }
 
 long long RealtimeNanos() {
@@ -237,6 +241,7 @@ public:
     int wins = 0;
     int frames = 0;
     std::vector<double> tapToFrameMs, transitionCpuShare, transitionWallMs;
+    std::vector<long> residentAtWin;
     std::vector<int> transitionFrameCounts;
 
 private:
@@ -244,6 +249,7 @@ private:
 
     void Guess() {
         if (game.theTerm && game.theTerm->IsGuessed()) {
+            residentAtWin.push_back(StatusKilobytes("VmRSS"));
             if (++wins == 10) {
                 state = State::Done;
                 PushQuit();
@@ -392,7 +398,10 @@ int Run(const std::filesystem::path& assets, bool play) {
                 p.tapToFrameMs.size());
     std::printf("term transition                median %.0f ms, %.0f frames, CPU %.0f%% of one core\n",
                 Median(p.transitionWallMs), Median(frames), 100 * Median(p.transitionCpuShare));
-    std::printf("peak resident memory           %ld KB\n", PeakResidentKilobytes());
+    std::printf("peak resident memory           %ld KB (VmHWM)\n", StatusKilobytes("VmHWM"));
+    if (!p.residentAtWin.empty())
+        std::printf("resident memory                %ld KB at the first won term, %ld KB at the last\n",
+                    p.residentAtWin.front(), p.residentAtWin.back());
     PlayerPrefsUtils::SetStore(nullptr);
     return p.wins == 10 ? result : 1;
 }
