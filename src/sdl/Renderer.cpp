@@ -11,6 +11,7 @@
 #include "sdl/TtfFonts.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,7 +61,15 @@ std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object,
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem::path keptPictures)
-    : target(target), engine(engine), fonts(InstallFonts(engine)), keptPictures(std::move(keptPictures)) {}
+    : target(target), engine(engine), fonts(InstallFonts(engine)), keptPictures(std::move(keptPictures)) {
+    // A screen's worth of text, and pictures for four: what one screen shows stays in either, and
+    // what other panels showed stays while it fits.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    texts.SetBudget(screen);
+    sprites.SetBudget(4 * screen);
+}
 
 Renderer::~Renderer() = default;
 
@@ -103,6 +112,7 @@ void Renderer::Draw() {
     DrawObject(engine.GetScene().Root(), std::nullopt);
     texts.EndFrame();
     sprites.EndFrame();
+    fonts.EndFrame();
     // What was rasterised ahead and not drawn (the frame moved it to another size) goes once done.
     std::erase_if(ahead, [](auto& batch) { return batch->Finished(); });
 }
