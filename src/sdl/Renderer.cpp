@@ -31,9 +31,12 @@ bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float 
     return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
 }
 
-void Tint(SDL_Texture* texture, engine::Color color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+SDL_Color Sdl(engine::Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+bool Stretched(const TextureCache::Entry& entry, const SDL_FRect& dst) {
+    return dst.w != static_cast<float>(entry.width) || dst.h != static_cast<float>(entry.height);
 }
 
 uint8_t Multiply(uint8_t a, uint8_t b) {
@@ -106,10 +109,10 @@ void Renderer::Draw() {
     SDL_GetRendererOutputSize(target, &width, &height);
     screenWidth = static_cast<float>(width);
     screenHeight = static_cast<float>(height);
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(target);
+    frame.clear();
     DrawObject(engine.GetScene().Root(), std::nullopt);
+    Execute();
+    std::swap(frame, last);
     texts.EndFrame();
     sprites.EndFrame();
     fonts.EndFrame();
@@ -129,7 +132,7 @@ void Renderer::DrawObject(const engine::GameObject& object, std::optional<SDL_Re
     if (scale.x == 0 || scale.y == 0)
         return;
     if (auto* image = object.GetComponent<engine::Image>())
-        DrawImage(object, *image);
+        DrawImage(object, *image, clip);
     if (auto* text = object.GetComponent<engine::Text>())
         DrawText(object, *text, clip);
 
@@ -143,25 +146,22 @@ void Renderer::DrawObject(const engine::GameObject& object, std::optional<SDL_Re
         bool visible = clip ? SDL_IntersectRect(&own, &*clip, &inner) == SDL_TRUE : !SDL_RectEmpty(&own);
         if (!visible)
             return;
-        SDL_RenderSetClipRect(target, &inner);
         for (size_t i = 0; i < object.ChildCount(); ++i)
             DrawObject(*object.Child(i), inner);
-        SDL_RenderSetClipRect(target, clip ? &*clip : nullptr);
         return;
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         DrawObject(*object.Child(i), clip);
 }
 
-void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image) {
+void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image,
+                         std::optional<SDL_Rect> clip) {
     engine::Rect rect = object.GetWorldRect();
     if (rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
         return;
     SDL_FRect dst = ToScreen(rect);
     if (!image.sprite) {
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target, image.color.r, image.color.g, image.color.b, image.color.a);
-        SDL_RenderFillRectF(target, &dst);
+        frame.push_back({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
         return;
     }
     auto size = PictureSize(object, image);
@@ -170,11 +170,52 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
     if (!entry.texture)
         return;
-    Tint(entry.texture.get(), image.color);
     // Blending an opaque picture gives what copying it gives, at several times the cost.
-    SDL_SetTextureBlendMode(entry.texture.get(),
-                            entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(target, entry.texture.get(), nullptr, &dst);
+    SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    frame.push_back(
+        {entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, Stretched(entry, dst), clip});
+}
+
+void Renderer::Execute() {
+    int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
+    std::optional<SDL_Rect> area = SDL_Rect{0, 0, width, height};
+    bool whole = !keepsLastFrame || redrawAll;
+    if (!whole)
+        area = Damage(last, frame, width, height);
+    redrawAll = false;
+    if (!area)
+        return;
+    if (whole) {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(target);
+    } else {
+        // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
+        SDL_RenderSetClipRect(target, &*area);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(target, &*area);
+    }
+    for (const DrawCommand& command : frame) {
+        SDL_Rect clip = command.clip ? *command.clip : *area;
+        if (!whole) {
+            SDL_Rect reach = Reach(command, width, height);
+            if (!SDL_IntersectRect(&reach, &*area, &reach) || !SDL_IntersectRect(&clip, &*area, &clip))
+                continue;
+        }
+        SDL_RenderSetClipRect(target, whole && !command.clip ? nullptr : &clip);
+        if (!command.texture) {
+            SDL_SetRenderDrawBlendMode(target, command.blend);
+            SDL_SetRenderDrawColor(target, command.color.r, command.color.g, command.color.b,
+                                   command.color.a);
+            SDL_RenderFillRectF(target, &command.dst);
+        } else {
+            SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+            SDL_SetTextureAlphaMod(command.texture, command.color.a);
+            SDL_SetTextureBlendMode(command.texture, command.blend);
+            SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
+        }
+    }
 }
 
 std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {
@@ -217,7 +258,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
     float blockTop = align.y * (size.y - block.size.y);
 
     struct Placed {
-        SDL_Texture* texture;
+        const TextureCache::Entry* entry;
         SDL_FRect dst;
         engine::Color color;
     };
@@ -253,7 +294,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
                 color.a = Multiply(color.a, text.color.a);
             float glyphTop = area.y + (block.lineHeight - static_cast<float>(entry.height)) * 0.5f * scale.y;
             placed.push_back(
-                {entry.texture.get(),
+                {&entry,
                  {std::round(area.x), std::round(glyphTop), static_cast<float>(entry.width) * scale.x,
                   static_cast<float>(entry.height) * scale.y},
                  color});
@@ -267,14 +308,13 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
             engine::Color color = shadow->effectColor;
             color.a = Multiply(color.a, item.color.a);
             SDL_FRect dst{item.dst.x + offset.x, item.dst.y + offset.y, item.dst.w, item.dst.h};
-            Tint(item.texture, color);
-            SDL_RenderCopyF(target, item.texture, nullptr, &dst);
+            frame.push_back({item.entry->texture.get(), item.entry->serial, dst, Sdl(color),
+                             SDL_BLENDMODE_BLEND, Stretched(*item.entry, dst), clip});
         }
     }
-    for (const Placed& item : placed) {
-        Tint(item.texture, item.color);
-        SDL_RenderCopyF(target, item.texture, nullptr, &item.dst);
-    }
+    for (const Placed& item : placed)
+        frame.push_back({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
+                         SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
 }
 
 } // namespace sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "sdl/DrawList.h"
 #include "sdl/TextureCache.h"
 
 #include <SDL.h>
@@ -43,6 +44,12 @@ public:
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
+    // The target keeps its pixels from one frame to the next (SDL's software renderer drawing into
+    // the window): each frame then draws only where it differs from the last, which gives the
+    // same pixels for a fraction of the work.
+    void DrawOnlyWhatChanges() { keepsLastFrame = true; }
+    // The next frame draws everything (the target may have lost its pixels).
+    void RedrawAll() { redrawAll = true; }
 
     // Behind everything, where the scene leaves the window uncovered.
     static constexpr SDL_Color background{24, 38, 52, 255};
@@ -55,7 +62,11 @@ public:
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
-    void DrawImage(const engine::GameObject& object, const engine::Image& image);
+    void DrawImage(const engine::GameObject& object, const engine::Image& image,
+                   std::optional<SDL_Rect> clip);
+    // Draws the frame's commands: all of them, or, when the target keeps the last frame, those
+    // that reach where it differs from the last, cut to there.
+    void Execute();
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
     std::optional<Rasterised> TakeAhead(const std::string& key);
@@ -69,6 +80,8 @@ private:
     std::set<std::string> unreadable; // pictures whose failure was logged
     std::filesystem::path keptPictures;
     std::vector<std::unique_ptr<AheadRasteriser>> ahead;
+    std::vector<DrawCommand> frame, last;
+    bool keepsLastFrame = false, redrawAll = true;
     bool drawn = false;
     float screenWidth = 0, screenHeight = 0;
 };

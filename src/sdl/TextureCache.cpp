@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <vector>
 
@@ -90,6 +91,8 @@ TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
     entry.width = surface->w;
     entry.height = surface->h;
     entry.opaque = Opaque(*surface);
+    static std::atomic<uint64_t> serials{0};
+    entry.serial = ++serials;
     return entry;
 }
 

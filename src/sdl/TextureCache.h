@@ -21,6 +21,7 @@ public:
         TexturePtr texture; // none: could not be made (the failure was logged once)
         int width = 0, height = 0;
         bool opaque = false; // every pixel fully covers what lies beneath
+        uint64_t serial = 0; // tells this texture from any made before or after it
         uint64_t lastUsed = 0;
         std::string group;
     };

@@ -81,6 +81,9 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     application.SetPlatform(platform.get());
     renderer = std::make_unique<Renderer>(target.get(), engine,
                                           dataFolder.empty() ? dataFolder : dataFolder / "pictures");
+    // Into the window's own framebuffer, what the last frame drew stays there.
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        renderer->DrawOnlyWhatChanges();
 
     wakeEvent = SDL_RegisterEvents(1);
     engine.GetQueue().SetWakeHandler([type = wakeEvent] {
@@ -156,6 +159,10 @@ void Window::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
     case SDL_QUIT:
         running = false;
+        break;
+    case SDL_WINDOWEVENT:
+        // Shown again, moved, resized: the framebuffer may not hold the last frame any more.
+        renderer->RedrawAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
