@@ -33,12 +33,15 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
 TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     testsupport::TempDir folder;
     std::string sky = WriteSvg(folder.Path(), "Sky"), missing = (folder.Path() / "Missing.svg").string();
+    // Before the workers start: SDL shares pixel formats between surfaces behind a lock of its own,
+    // which ThreadSanitizer cannot see.
+    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48);
     sdl::AheadRasteriser ahead(
         {{"sky@64x48", sky, 64, 48}, {"sky@400x300", sky, 400, 300}, {"missing", missing, 10, 10}});
 
     auto small = ahead.Take("sky@64x48");
     ASSERT_TRUE(small && small->surface);
-    EXPECT_TRUE(SamePixels(*small->surface, *sdl::RasteriseSvg(sky, 64, 48).surface));
+    EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
     auto large = ahead.Take("sky@400x300");
     ASSERT_TRUE(large && large->surface);
     EXPECT_EQ(large->surface->w, 400);
