@@ -161,8 +161,11 @@ void Window::Handle(const SDL_Event& event, bool& running) {
         running = false;
         break;
     case SDL_WINDOWEVENT:
-        // Shown again, moved, resized: the framebuffer may not hold the last frame any more.
-        renderer->RedrawAll();
+        // Shown again or resized: the framebuffer may not hold the last frame any more.
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            renderer->RedrawAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
