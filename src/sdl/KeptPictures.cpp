@@ -54,7 +54,8 @@ SurfacePtr ReadKept(const std::filesystem::path& kept, const std::string& file, 
         if (w != width || h != height)
             return nullptr;
     }
-    if (pitch < width * 4 || header != Header(file, width, height, pitch, format))
+    bool fourBytes = SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format);
+    if (!fourBytes || pitch < width * 4 || header != Header(file, width, height, pitch, format))
         return nullptr;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!surface || surface->pitch != pitch)
