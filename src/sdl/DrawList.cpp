@@ -44,17 +44,13 @@ SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight) {
     return cut;
 }
 
-std::optional<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
-                               int screenWidth, int screenHeight) {
-    std::optional<SDL_Rect> box;
+std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
+                             int screenWidth, int screenHeight) {
+    std::vector<SDL_Rect> rects;
     auto add = [&](const DrawCommand& command) {
         SDL_Rect reach = Reach(command, screenWidth, screenHeight);
-        if (SDL_RectEmpty(&reach))
-            return;
-        if (box)
-            SDL_UnionRect(&*box, &reach, &*box);
-        else
-            box = reach;
+        if (!SDL_RectEmpty(&reach))
+            rects.push_back(reach);
     };
     if (last.size() == next.size()) {
         // What the rest draw over a pixel, in order, is the same in both frames where no changed one
@@ -76,21 +72,35 @@ std::optional<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::
         for (size_t i = head; i < next.size() - tail; ++i)
             add(next[i]);
     }
-    if (!box)
-        return std::nullopt;
-    for (bool grew = true; grew;) {
-        grew = false;
+    // Many small changes cost more passes than one rectangle round them all.
+    constexpr size_t most = 16;
+    for (bool changed = !rects.empty(); changed;) {
+        changed = false;
+        if (rects.size() > most) {
+            for (size_t i = 1; i < rects.size(); ++i)
+                SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
+            rects.resize(1);
+        }
         for (const DrawCommand& command : next) {
             if (!command.scaled)
                 continue;
             SDL_Rect reach = Reach(command, screenWidth, screenHeight);
-            if (!SDL_RectEmpty(&reach) && SDL_HasIntersection(&reach, &*box) && !Contains(*box, reach)) {
-                SDL_UnionRect(&*box, &reach, &*box);
-                grew = true;
-            }
+            for (SDL_Rect& rect : rects)
+                if (!SDL_RectEmpty(&reach) && SDL_HasIntersection(&reach, &rect) && !Contains(rect, reach)) {
+                    SDL_UnionRect(&rect, &reach, &rect);
+                    changed = true;
+                }
         }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
+                    SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    j = i;
+                    changed = true;
+                }
     }
-    return box;
+    return rects;
 }
 
 } // namespace sdl

@@ -23,10 +23,10 @@ struct DrawCommand {
 // The pixels a command can touch, within the screen; empty when none.
 SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight);
 
-// Where the screen can differ when `next` is drawn over what `last` drew; none when nowhere. A
-// stretched texture that reaches into it lies inside it whole: SDL stretches a texture cut by a clip
-// otherwise than a whole one, so it is redrawn whole or not at all.
-std::optional<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
-                               int screenWidth, int screenHeight);
+// Where the screen can differ when `next` is drawn over what `last` drew, as rectangles that do not
+// overlap; none when nowhere. A stretched texture that reaches into one lies inside it whole: SDL
+// stretches a texture cut by a clip otherwise than a whole one, so it is redrawn whole or not at all.
+std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
+                             int screenWidth, int screenHeight);
 
 } // namespace sdl

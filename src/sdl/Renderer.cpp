@@ -178,44 +178,42 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
 
 void Renderer::Execute() {
     int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
-    std::optional<SDL_Rect> area = SDL_Rect{0, 0, width, height};
     bool whole = !keepsLastFrame || redrawAll;
-    if (!whole)
-        area = Damage(last, frame, width, height);
     redrawAll = false;
-    if (!area)
-        return;
     if (whole) {
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
         SDL_RenderClear(target);
-    } else {
+        for (const DrawCommand& command : frame)
+            Issue(command, command.clip ? &*command.clip : nullptr);
+        return;
+    }
+    for (const SDL_Rect& area : Damage(last, frame, width, height)) {
         // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
-        SDL_RenderSetClipRect(target, &*area);
+        SDL_RenderSetClipRect(target, &area);
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(target, &*area);
-    }
-    for (const DrawCommand& command : frame) {
-        SDL_Rect clip = command.clip ? *command.clip : *area;
-        if (!whole) {
-            SDL_Rect reach = Reach(command, width, height);
-            if (!SDL_IntersectRect(&reach, &*area, &reach) || !SDL_IntersectRect(&clip, &*area, &clip))
-                continue;
-        }
-        SDL_RenderSetClipRect(target, whole && !command.clip ? nullptr : &clip);
-        if (!command.texture) {
-            SDL_SetRenderDrawBlendMode(target, command.blend);
-            SDL_SetRenderDrawColor(target, command.color.r, command.color.g, command.color.b,
-                                   command.color.a);
-            SDL_RenderFillRectF(target, &command.dst);
-        } else {
-            SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
-            SDL_SetTextureAlphaMod(command.texture, command.color.a);
-            SDL_SetTextureBlendMode(command.texture, command.blend);
-            SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
+        SDL_RenderFillRect(target, &area);
+        for (const DrawCommand& command : frame) {
+            SDL_Rect reach = Reach(command, width, height), clip = command.clip ? *command.clip : area;
+            if (SDL_HasIntersection(&reach, &area) && SDL_IntersectRect(&clip, &area, &clip))
+                Issue(command, &clip);
         }
     }
+}
+
+void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(target, clip);
+    if (!command.texture) {
+        SDL_SetRenderDrawBlendMode(target, command.blend);
+        SDL_SetRenderDrawColor(target, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(target, &command.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(command.texture, command.color.a);
+    SDL_SetTextureBlendMode(command.texture, command.blend);
+    SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
 }
 
 std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {

@@ -67,6 +67,7 @@ private:
     // Draws the frame's commands: all of them, or, when the target keeps the last frame, those
     // that reach where it differs from the last, cut to there.
     void Execute();
+    void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
     std::optional<Rasterised> TakeAhead(const std::string& key);

@@ -3,6 +3,8 @@
 #include "sdl/Renderer.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -76,41 +78,60 @@ sdl::DrawCommand Fill(float x, float y, float w, float h, uint8_t red = 200) {
     return {nullptr, 0, {x, y, w, h}, {red, 10, 10, 255}, SDL_BLENDMODE_BLEND, false, std::nullopt};
 }
 
-bool Equal(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
-    return a && a->x == b.x && a->y == b.y && a->w == b.w && a->h == b.h;
+std::vector<std::array<int, 4>> Rects(const std::vector<SDL_Rect>& rects) {
+    std::vector<std::array<int, 4>> plain;
+    for (const SDL_Rect& rect : rects)
+        plain.push_back({rect.x, rect.y, rect.w, rect.h});
+    std::sort(plain.begin(), plain.end());
+    return plain;
 }
+
+using Expected = std::vector<std::array<int, 4>>;
 
 TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     std::vector<sdl::DrawCommand> last{Fill(0, 0, 100, 100), Fill(10, 10, 5, 5), Fill(50, 50, 10, 10)};
-    EXPECT_EQ(sdl::Damage(last, last, 200, 200), std::nullopt);
+    EXPECT_TRUE(sdl::Damage(last, last, 200, 200).empty());
 
     // A rectangle moved: where it was and where it is, a pixel more on every side.
     auto moved = last;
     moved[1].dst.x = 20.5f;
-    EXPECT_TRUE(Equal(sdl::Damage(last, moved, 200, 200), SDL_Rect{9, 9, 18, 7}));
+    EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 7, 7}, {19, 9, 8, 7}}));
+    moved[1].dst.x = 12;
+    EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 9, 7}}));
 
     // One went: from it to the end of what differs.
     std::vector<sdl::DrawCommand> fewer{last[0], last[2]};
-    EXPECT_TRUE(Equal(sdl::Damage(last, fewer, 200, 200), SDL_Rect{9, 9, 7, 7}));
+    EXPECT_EQ(Rects(sdl::Damage(last, fewer, 200, 200)), (Expected{{9, 9, 7, 7}}));
     // One came, off the screen but for a corner.
     auto more = last;
     more.push_back(Fill(190, 190, 30, 30));
-    EXPECT_TRUE(Equal(sdl::Damage(last, more, 200, 200), SDL_Rect{189, 189, 11, 11}));
+    EXPECT_EQ(Rects(sdl::Damage(last, more, 200, 200)), (Expected{{189, 189, 11, 11}}));
 
     // A stretched texture it reaches into is inside it whole; one it does not reach stays out.
     sdl::DrawCommand stretched = Fill(12, 12, 60, 30);
     stretched.scaled = true;
     sdl::DrawCommand far = stretched;
     far.dst = {150, 150, 20, 20};
-    std::vector<sdl::DrawCommand> withStretched{last[0], last[1], stretched, far};
+    std::vector<sdl::DrawCommand> withStretched{last[0], last[1], stretched, far, last[2]};
     auto recoloured = withStretched;
     recoloured[1].color.g = 99;
-    EXPECT_TRUE(Equal(sdl::Damage(withStretched, recoloured, 200, 200), SDL_Rect{9, 9, 64, 34}));
+    recoloured[4].color.g = 99;
+    EXPECT_EQ(Rects(sdl::Damage(withStretched, recoloured, 200, 200)),
+              (Expected{{9, 9, 64, 34}, {49, 49, 12, 12}}));
 
     // A clip cuts what a command reaches.
     auto clipped = last;
     clipped[2].clip = SDL_Rect{55, 55, 100, 100};
-    EXPECT_TRUE(Equal(sdl::Damage(last, clipped, 200, 200), SDL_Rect{49, 49, 12, 12}));
+    EXPECT_EQ(Rects(sdl::Damage(last, clipped, 200, 200)), (Expected{{49, 49, 12, 12}}));
+
+    // Changes in many places: one rectangle round them all.
+    std::vector<sdl::DrawCommand> dots, lit;
+    for (int i = 0; i < 20; ++i)
+        dots.push_back(Fill(static_cast<float>(i * 9), 100, 2, 2));
+    lit = dots;
+    for (sdl::DrawCommand& dot : lit)
+        dot.color.g = 200;
+    EXPECT_EQ(Rects(sdl::Damage(dots, lit, 200, 200)), (Expected{{0, 99, 174, 4}}));
 }
 
 } // namespace
