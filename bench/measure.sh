@@ -60,7 +60,7 @@ run() { # tree figure
             kill -TERM $pid; wait $pid || true
             echo "$first $idle"' "$folder/build/release/zobrinel" >"$work/out"
         read -r first idle <"$work/out"
-        echo "scale=2; $first / $hz" | bc >>"$work/$tree/cpu-first-5s"
+        awk -v ticks="$first" -v hz="$hz" 'BEGIN {printf "%.2f\n", ticks / hz}' >>"$work/$tree/cpu-first-5s"
         echo "$((idle - first))" >>"$work/$tree/idle-ticks" ;;
     play)
         display "$folder/build/release/bench/bench_window" play >"$work/out" 2>/dev/null || true
