@@ -37,7 +37,7 @@ int main(int, char**) {
         return 1;
     std::filesystem::path assets = AssetsFolder();
     engine::Engine engine(assets);
-    sdl::Window window(engine);
+    sdl::Window window(engine, dataFolder);
     if (!window.IsOpen())
         return 1;
 

@@ -1,8 +1,10 @@
+#include "BenchStore.h"
 #include "engine/Core/Engine.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Controllers/Game/GameVC.h"
 #include "sdl/Renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -64,5 +66,28 @@ void DrawFrameWithTheTextCacheCold(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawFrameWithTheTextCacheCold)->Unit(benchmark::kMillisecond);
+
+// The game's own screen, a term in play, at the window's default 1280 x 720, drawn into a surface of
+// the window framebuffer's format (no alpha) as SDL's software renderer draws the window: the cost
+// of every frame that moves.
+void DrawTheGameScreen(benchmark::State& state) {
+    BenchStore store;
+    PlayerPrefsUtils::IncrementTermsPlayedCount();
+    engine::Engine engine(ZOBRINEL_SOURCE_ASSETS);
+    engine.SetScreen(1280, 720);
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+    sdl::Renderer renderer(software.get(), engine);
+    engine.GetScene().Load(engine.GetResources().Root() / "Scenes/Game.json", engine.GetResources());
+    engine.Attach(std::make_unique<GameVC>(engine));
+    for (int i = 0; i < 300; ++i)
+        engine.Tick(0.016);
+    renderer.Draw();
+    for (auto _ : state) {
+        renderer.Draw();
+        SDL_RenderPresent(software.get());
+    }
+}
+BENCHMARK(DrawTheGameScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace

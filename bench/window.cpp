@@ -1,8 +1,9 @@
 // Timings of the real game in its real window, each run a fresh process (driven by measure.sh):
 //   bench_window prepare      a game in progress in ZOBRINEL_DATA_DIR, played headless;
 //   bench_window first-frame  start-up as the game starts, until its first frame is presented;
-//   bench_window play         ten won terms, tapped as a player taps them: tap to shown effect,
-//                             CPU while a term gives way to the next, peak resident memory.
+//   bench_window play         ten won terms, tapped as a player taps them: tap to the frame that
+//                             shows its effect presented, CPU while a term gives way to the next,
+//                             peak resident memory.
 // Not a Google Benchmark: start-up only happens once per process.
 
 #include "sdl/Window.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <mutex>
 #include <sys/resource.h>
 #include <thread>
@@ -44,10 +46,24 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// Whether the process has the OpenGL library mapped: the software path must not load it.
+bool GlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("/libGL.so") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A figure of /proc/self/status in kilobytes: "VmRSS" (resident now), "VmHWM" (its peak).
+long StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    return 0;
 }
 
 long long RealtimeNanos() {
@@ -116,7 +132,8 @@ public:
         pending = Request{Clock::now() + delay, x, y};
         wake.notify_all();
     }
-    Clock::time_point LastTapAt() const { return Clock::time_point(Clock::duration(lastTap.load())); }
+    // On SDL's performance counter, as the window's presentation times are.
+    uint64_t LastTapAt() const { return lastTap.load(); }
 
 private:
     struct Request {
@@ -137,7 +154,7 @@ private:
             }
             Request request = *pending;
             pending.reset();
-            lastTap = Clock::now().time_since_epoch().count();
+            lastTap = SDL_GetPerformanceCounter();
             for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
                 SDL_Event event{};
                 event.type = type;
@@ -153,7 +170,7 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<Request> pending;
-    std::atomic<Clock::rep> lastTap{0};
+    std::atomic<uint64_t> lastTap{0};
     bool stopping = false;
     std::thread thread;
 };
@@ -162,8 +179,9 @@ private:
 
 class Player : public engine::Behaviour {
 public:
-    Player(engine::Engine& engine, testsupport::GameProbe game, Finger& finger, uint32_t wakeType)
-        : engine(engine), game(game), finger(finger), wakeType(wakeType) {}
+    Player(engine::Engine& engine, const sdl::Window& window, testsupport::GameProbe game, Finger& finger,
+           uint32_t wakeType)
+        : engine(engine), window(window), game(game), finger(finger), wakeType(wakeType) {}
 
     void Update() override {
         ++frames;
@@ -175,8 +193,8 @@ public:
         if (effectShown) {
             // The frame that showed the tap's effect has been presented: this is the next one.
             effectShown = false;
-            tapToFrameMs.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - finger.LastTapAt()).count());
+            tapToFrameMs.push_back(1000.0 * static_cast<double>(window.PresentedAt() - finger.LastTapAt()) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency()));
         }
         switch (state) {
         case State::Guess:
@@ -225,6 +243,7 @@ public:
     int wins = 0;
     int frames = 0;
     std::vector<double> tapToFrameMs, transitionCpuShare, transitionWallMs;
+    std::vector<long> residentAtWin;
     std::vector<int> transitionFrameCounts;
 
 private:
@@ -232,6 +251,7 @@ private:
 
     void Guess() {
         if (game.theTerm && game.theTerm->IsGuessed()) {
+            residentAtWin.push_back(StatusKilobytes("VmRSS"));
             if (++wins == 10) {
                 state = State::Done;
                 PushQuit();
@@ -276,6 +296,7 @@ private:
     }
 
     engine::Engine& engine;
+    const sdl::Window& window;
     testsupport::GameProbe game;
     Finger& finger;
     uint32_t wakeType;
@@ -331,7 +352,7 @@ int Run(const std::filesystem::path& assets, bool play) {
     step("sdl");
     engine::Engine engine(assets);
     step("engine");
-    sdl::Window window(engine);
+    sdl::Window window(engine, engine::KeyValueStore::DefaultDataDirectory());
     if (!window.IsOpen())
         return 1;
     step("window");
@@ -358,13 +379,14 @@ int Run(const std::filesystem::path& assets, bool play) {
         for (auto& [name, ms] : steps)
             std::printf("%-22s %8.1f ms\n", name, ms);
         std::printf("presented_at_ns %lld\n", presentedAt);
+        std::printf("opengl_mapped %s\n", GlMapped() ? "yes" : "no");
         PlayerPrefsUtils::SetStore(nullptr);
         return result;
     }
 
     Finger finger;
     uint32_t wakeType = SDL_RegisterEvents(1);
-    auto player = std::make_unique<Player>(engine, game, finger, wakeType);
+    auto player = std::make_unique<Player>(engine, window, game, finger, wakeType);
     Player& p = *player;
     engine.Attach(std::move(player));
     Clock::time_point playStart = Clock::now();
@@ -372,13 +394,16 @@ int Run(const std::filesystem::path& assets, bool play) {
     double seconds = MillisSince(playStart) / 1000;
     std::vector<double> frames(p.transitionFrameCounts.begin(), p.transitionFrameCounts.end());
     std::printf("won terms                      %d in %.1f s, %d frames\n", p.wins, seconds, p.frames);
-    std::printf("tap to frame shown             median %.1f ms, worst %.1f ms over %zu taps\n",
+    std::printf("tap to frame presented         median %.1f ms, worst %.1f ms over %zu taps\n",
                 Median(p.tapToFrameMs),
                 p.tapToFrameMs.empty() ? 0 : *std::max_element(p.tapToFrameMs.begin(), p.tapToFrameMs.end()),
                 p.tapToFrameMs.size());
     std::printf("term transition                median %.0f ms, %.0f frames, CPU %.0f%% of one core\n",
                 Median(p.transitionWallMs), Median(frames), 100 * Median(p.transitionCpuShare));
-    std::printf("peak resident memory           %ld KB\n", PeakResidentKilobytes());
+    std::printf("peak resident memory           %ld KB (VmHWM)\n", StatusKilobytes("VmHWM"));
+    if (!p.residentAtWin.empty())
+        std::printf("resident memory                %ld KB at the first won term, %ld KB at the last\n",
+                    p.residentAtWin.front(), p.residentAtWin.back());
     PlayerPrefsUtils::SetStore(nullptr);
     return p.wins == 10 ? result : 1;
 }

@@ -10,7 +10,8 @@
 
 namespace sdl {
 
-// The engine's channels as SDL_mixer channels, one each; clips are decoded once per file.
+// The engine's channels as SDL_mixer channels, one each; clips are decoded once per file. The device
+// is paused while no channel plays.
 class MixerAudioDevice : public engine::AudioDevice {
 public:
     // None when there is no audio device; the game then keeps the silent headless one.

@@ -7,9 +7,11 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "sdl/AheadRasteriser.h"
 #include "sdl/TtfFonts.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,31 +31,93 @@ bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float 
     return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
 }
 
-void Tint(SDL_Texture* texture, engine::Color color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+SDL_Color Sdl(engine::Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+bool Stretched(const TextureCache::Entry& entry, const SDL_FRect& dst) {
+    return dst.w != static_cast<float>(entry.width) || dst.h != static_cast<float>(entry.height);
 }
 
 uint8_t Multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
+// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
+std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
+    std::string file = sprite.file.string();
+    return sprite.IsVector() ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+}
+
+// The size an image is drawn at; none when it draws no picture.
+std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object, const engine::Image& image) {
+    engine::Rect rect = object.GetWorldRect();
+    if (!image.sprite || image.sprite->Empty() || rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
+        return std::nullopt;
+    int width = static_cast<int>(std::lround(rect.width)),
+        height = static_cast<int>(std::lround(rect.height));
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::make_pair(width, height);
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine)
-    : target(target), engine(engine), fonts(InstallFonts(engine)) {}
+Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem::path keptPictures)
+    : target(target), engine(engine), fonts(InstallFonts(engine)), keptPictures(std::move(keptPictures)) {
+    // A screen's worth of text, and pictures for four: what one screen shows stays in either, and
+    // what other panels showed stays while it fits.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    texts.SetBudget(screen);
+    sprites.SetBudget(4 * screen);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::RasteriseAhead() {
+    std::vector<AheadRasteriser::Picture> pictures;
+    std::set<std::string> asked;
+    auto visit = [&](const engine::GameObject& object, auto& self) -> void {
+        engine::Vec2 scale = object.GetWorldScale();
+        if (!object.IsActiveSelf() || scale.x == 0 || scale.y == 0)
+            return;
+        if (auto* image = object.GetComponent<engine::Image>();
+            image && image->sprite && image->sprite->IsVector())
+            if (auto size = PictureSize(object, *image)) {
+                std::string key = SpriteKey(*image->sprite, size->first, size->second);
+                bool pending =
+                    std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch->Has(key); });
+                if (!sprites.Contains(key) && !pending && asked.insert(key).second)
+                    pictures.push_back({key, image->sprite->file.string(), size->first, size->second});
+            }
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            self(*object.Child(i), self);
+    };
+    visit(engine.GetScene().Root(), visit);
+    if (!pictures.empty())
+        ahead.push_back(std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures));
+}
 
 void Renderer::Draw() {
+    // What the first tick brought on screen rasterises in parallel while this frame draws.
+    if (!drawn)
+        RasteriseAhead();
+    drawn = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target, &width, &height);
     screenWidth = static_cast<float>(width);
     screenHeight = static_cast<float>(height);
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(target);
+    frame.clear();
     DrawObject(engine.GetScene().Root(), std::nullopt);
+    Execute();
+    std::swap(frame, last);
     texts.EndFrame();
     sprites.EndFrame();
+    fonts.EndFrame();
+    // What was rasterised ahead and not drawn (the frame moved it to another size) goes once done.
+    std::erase_if(ahead, [](auto& batch) { return batch->Finished(); });
 }
 
 SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {
@@ -68,7 +132,7 @@ void Renderer::DrawObject(const engine::GameObject& object, std::optional<SDL_Re
     if (scale.x == 0 || scale.y == 0)
         return;
     if (auto* image = object.GetComponent<engine::Image>())
-        DrawImage(object, *image);
+        DrawImage(object, *image, clip);
     if (auto* text = object.GetComponent<engine::Text>())
         DrawText(object, *text, clip);
 
@@ -82,55 +146,100 @@ void Renderer::DrawObject(const engine::GameObject& object, std::optional<SDL_Re
         bool visible = clip ? SDL_IntersectRect(&own, &*clip, &inner) == SDL_TRUE : !SDL_RectEmpty(&own);
         if (!visible)
             return;
-        SDL_RenderSetClipRect(target, &inner);
         for (size_t i = 0; i < object.ChildCount(); ++i)
             DrawObject(*object.Child(i), inner);
-        SDL_RenderSetClipRect(target, clip ? &*clip : nullptr);
         return;
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         DrawObject(*object.Child(i), clip);
 }
 
-void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image) {
+void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image,
+                         std::optional<SDL_Rect> clip) {
     engine::Rect rect = object.GetWorldRect();
     if (rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
         return;
     SDL_FRect dst = ToScreen(rect);
     if (!image.sprite) {
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target, image.color.r, image.color.g, image.color.b, image.color.a);
-        SDL_RenderFillRectF(target, &dst);
+        frame.push_back({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
         return;
     }
-    int width = static_cast<int>(std::lround(dst.w)), height = static_cast<int>(std::lround(dst.h));
-    if (image.sprite->Empty() || width <= 0 || height <= 0)
+    auto size = PictureSize(object, image);
+    if (!size)
         return;
-    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, width, height);
+    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
     if (!entry.texture)
         return;
-    Tint(entry.texture.get(), image.color);
-    SDL_RenderCopyF(target, entry.texture.get(), nullptr, &dst);
+    // Blending an opaque picture gives what copying it gives, at several times the cost.
+    SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    frame.push_back(
+        {entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, Stretched(entry, dst), clip});
+}
+
+void Renderer::Execute() {
+    int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
+    bool whole = !keepsLastFrame || redrawAll;
+    redrawAll = false;
+    if (whole) {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(target);
+        for (const DrawCommand& command : frame)
+            Issue(command, command.clip ? &*command.clip : nullptr);
+        return;
+    }
+    for (const SDL_Rect& area : Damage(last, frame, width, height)) {
+        // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
+        SDL_RenderSetClipRect(target, &area);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(target, &area);
+        for (const DrawCommand& command : frame) {
+            SDL_Rect reach = Reach(command, width, height), clip = command.clip ? *command.clip : area;
+            if (SDL_HasIntersection(&reach, &area) && SDL_IntersectRect(&clip, &area, &clip))
+                Issue(command, &clip);
+        }
+    }
+}
+
+void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(target, clip);
+    if (!command.texture) {
+        SDL_SetRenderDrawBlendMode(target, command.blend);
+        SDL_SetRenderDrawColor(target, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(target, &command.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(command.texture, command.color.a);
+    SDL_SetTextureBlendMode(command.texture, command.blend);
+    SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
+}
+
+std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {
+    for (auto& batch : ahead)
+        if (auto picture = batch->Take(key))
+            return picture;
+    return std::nullopt;
 }
 
 const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
     std::string file = sprite.file.string();
-    // A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
-    bool vector = sprite.IsVector();
-    std::string key = vector ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+    std::string key = SpriteKey(sprite, width, height);
     auto rasterise = [&] {
-        SurfacePtr surface;
-        if (vector) {
-            if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-                surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
-                SDL_RWclose(source);
-            }
+        Rasterised picture;
+        if (!sprite.IsVector()) {
+            picture.surface.reset(IMG_Load(file.c_str()));
+            if (!picture.surface)
+                picture.error = IMG_GetError();
+        } else if (auto ready = TakeAhead(key)) {
+            picture = std::move(*ready);
         } else {
-            surface.reset(IMG_Load(file.c_str()));
+            picture = RasteriseSvg(file, width, height);
         }
-        if (!surface && unreadable.insert(file).second)
-            engine::Log("Renderer: cannot read " + sprite.path + ": " + IMG_GetError());
-        return MakeEntry(target, std::move(surface));
+        if (!picture.surface && unreadable.insert(file).second)
+            engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
+        return MakeEntry(target, std::move(picture.surface));
     };
     return sprites.Get(key, rasterise, file);
 }
@@ -145,7 +254,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
     float boxTop = screenHeight - world.Top();
 
     struct Placed {
-        SDL_Texture* texture;
+        const TextureCache::Entry* entry;
         SDL_FRect dst;
         engine::Color color;
     };
@@ -179,7 +288,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
                 color.a = Multiply(color.a, text.color.a);
             float glyphTop = area.y + (block.lineHeight - static_cast<float>(entry.height)) * 0.5f * scale.y;
             placed.push_back(
-                {entry.texture.get(),
+                {&entry,
                  {std::round(area.x), std::round(glyphTop), static_cast<float>(entry.width) * scale.x,
                   static_cast<float>(entry.height) * scale.y},
                  color});
@@ -193,14 +302,13 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
             engine::Color color = shadow->effectColor;
             color.a = Multiply(color.a, item.color.a);
             SDL_FRect dst{item.dst.x + offset.x, item.dst.y + offset.y, item.dst.w, item.dst.h};
-            Tint(item.texture, color);
-            SDL_RenderCopyF(target, item.texture, nullptr, &dst);
+            frame.push_back({item.entry->texture.get(), item.entry->serial, dst, Sdl(color),
+                             SDL_BLENDMODE_BLEND, Stretched(*item.entry, dst), clip});
         }
     }
-    for (const Placed& item : placed) {
-        Tint(item.texture, item.color);
-        SDL_RenderCopyF(target, item.texture, nullptr, &item.dst);
-    }
+    for (const Placed& item : placed)
+        frame.push_back({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
+                         SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
 }
 
 } // namespace sdl

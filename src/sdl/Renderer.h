@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "sdl/DrawList.h"
 #include "sdl/TextureCache.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -18,18 +22,34 @@ struct Sprite;
 
 namespace sdl {
 
+class AheadRasteriser;
 class TtfFonts;
+struct Rasterised;
 
 // Draws the engine's scene onto an SDL renderer in hierarchy order: parents first, later siblings
 // on top, inactive subtrees skipped, scroll views clipping what lies inside them. One pixel per
 // unit; the engine's y-up screen is flipped to SDL's y-down here and nowhere else.
 class Renderer {
 public:
-    // Installs the TTF fonts into the engine when they are not there yet.
-    Renderer(SDL_Renderer* target, engine::Engine& engine);
+    // Installs the TTF fonts into the engine when they are not there yet. `keptPictures`: a folder of
+    // the game's own where large pictures rasterised ahead are kept for the next start (none: not kept).
+    Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem::path keptPictures = {});
+    ~Renderer();
+
+    // Starts rasterising, on worker threads, the vector pictures the scene would draw now that the
+    // cache does not hold; the next frame takes them up instead of rasterising them itself. The
+    // window calls this before its first frame, whose tick then hides the work, and the first frame
+    // calls it for what its tick brought on screen, which then rasterises side by side.
+    void RasteriseAhead();
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
+    // The target keeps its pixels from one frame to the next (SDL's software renderer drawing into
+    // the window): each frame then draws only where it differs from the last, which gives the
+    // same pixels for a fraction of the work.
+    void DrawOnlyWhatChanges() { keepsLastFrame = true; }
+    // The next frame draws everything (the target may have lost its pixels).
+    void RedrawAll() { redrawAll = true; }
 
     // Behind everything, where the scene leaves the window uncovered.
     static constexpr SDL_Color background{24, 38, 52, 255};
@@ -42,9 +62,15 @@ public:
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
-    void DrawImage(const engine::GameObject& object, const engine::Image& image);
+    void DrawImage(const engine::GameObject& object, const engine::Image& image,
+                   std::optional<SDL_Rect> clip);
+    // Draws the frame's commands: all of them, or, when the target keeps the last frame, those
+    // that reach where it differs from the last, cut to there.
+    void Execute();
+    void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
+    std::optional<Rasterised> TakeAhead(const std::string& key);
     SDL_FRect ToScreen(const engine::Rect& rect) const;
 
     SDL_Renderer* target;
@@ -53,6 +79,11 @@ private:
     TextureCache texts;
     TextureCache sprites;
     std::set<std::string> unreadable; // pictures whose failure was logged
+    std::filesystem::path keptPictures;
+    std::vector<std::unique_ptr<AheadRasteriser>> ahead;
+    std::vector<DrawCommand> frame, last;
+    bool keepsLastFrame = false, redrawAll = true;
+    bool drawn = false;
     float screenWidth = 0, screenHeight = 0;
 };
 

@@ -2,9 +2,36 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <iterator>
+#include <vector>
 
 namespace sdl {
+
+namespace {
+
+size_t EntryBytes(const TextureCache::Entry& entry) {
+    return entry.texture ? static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4 : 0;
+}
+
+bool Opaque(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (!format.Amask)
+        return true;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface))
+        return false;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                      y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make,
                                              const std::string& group) {
@@ -12,6 +39,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::
     if (it == entries.end()) {
         it = entries.emplace(key, make()).first;
         it->second.group = group;
+        bytes += EntryBytes(it->second);
         ++made;
     }
     it->second.lastUsed = frame;
@@ -24,9 +52,29 @@ void TextureCache::EndFrame() {
     for (auto it = entries.begin(); it != entries.end();) {
         bool stale = frame - it->second.lastUsed > keepFrames;
         bool kept = !it->second.group.empty() && latest[it->second.group] == it->first;
-        it = stale && !kept ? entries.erase(it) : std::next(it);
+        auto next = std::next(it);
+        if (stale && !kept)
+            Erase(it);
+        it = next;
+    }
+    if (bytes > budget) {
+        std::vector<decltype(entries)::iterator> idle;
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->second.lastUsed < frame)
+                idle.push_back(it);
+        std::sort(idle.begin(), idle.end(),
+                  [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+        for (size_t i = 0; i < idle.size() && bytes > budget; ++i)
+            Erase(idle[i]);
     }
     ++frame;
+}
+
+void TextureCache::Erase(std::unordered_map<std::string, Entry>::iterator entry) {
+    bytes -= EntryBytes(entry->second);
+    if (auto group = latest.find(entry->second.group); group != latest.end() && group->second == entry->first)
+        latest.erase(group);
+    entries.erase(entry);
 }
 
 TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
@@ -42,6 +90,9 @@ TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface->w;
     entry.height = surface->h;
+    entry.opaque = Opaque(*surface);
+    static std::atomic<uint64_t> serials{0};
+    entry.serial = ++serials;
     return entry;
 }
 

@@ -26,8 +26,8 @@ TtfFonts::TtfFonts(engine::Resources& resources) : resources(resources) {
 
 TtfFonts::~TtfFonts() {
     for (auto& [key, face] : faces)
-        if (face)
-            TTF_CloseFont(face);
+        if (face.font)
+            TTF_CloseFont(face.font);
     if (initialised)
         TTF_Quit();
 }
@@ -59,8 +59,10 @@ TTF_Font* TtfFonts::Get(const std::string& font, int size, bool bold) {
     if (!initialised || size <= 0)
         return nullptr;
     auto key = std::make_tuple(font, size, bold);
-    if (auto it = faces.find(key); it != faces.end())
-        return it->second;
+    if (auto it = faces.find(key); it != faces.end()) {
+        it->second.lastUsed = frame;
+        return it->second.font;
+    }
     TTF_Font* face = nullptr;
     if (const File* file = Load(font, bold)) {
         SDL_RWops* memory = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
@@ -70,8 +72,20 @@ TTF_Font* TtfFonts::Get(const std::string& font, int size, bool bold) {
         else if (file->syntheticBold)
             TTF_SetFontStyle(face, TTF_STYLE_BOLD);
     }
-    faces.emplace(key, face);
+    faces.emplace(key, Face{face, frame});
     return face;
+}
+
+void TtfFonts::EndFrame() {
+    // A face that could not be opened stays, so its failure is not logged again.
+    std::erase_if(faces, [this](auto& item) {
+        const Face& face = item.second;
+        if (!face.font || frame - face.lastUsed <= keepFrames)
+            return false;
+        TTF_CloseFont(face.font);
+        return true;
+    });
+    ++frame;
 }
 
 float TtfFonts::Advance(const std::string& font, int size, bool bold, std::u16string_view run) {

@@ -29,8 +29,16 @@ public:
     float Advance(const std::string& font, int size, bool bold, std::u16string_view run) override;
     float LineHeight(const std::string& font, int size) override;
 
-    // The face of `font` ("Fonts/DejaVuSans") at a pixel size; none when the font is missing.
+    // The face of `font` ("Fonts/DejaVuSans") at a pixel size; none when the font is missing. Valid
+    // until the frame ends.
     TTF_Font* Get(const std::string& font, int size, bool bold);
+
+    // Ends a drawn frame: closes the faces that neither drawing nor layout has asked for in the last
+    // `keepFrames` frames (sizes a best fit tried, texts long gone), so the faces of a long session
+    // do not pile up. Reopening one costs a fraction of a millisecond, so they are kept a while.
+    void EndFrame();
+    size_t FaceCount() const { return faces.size(); }
+    static constexpr uint64_t keepFrames = 600;
 
 private:
     // A font file's bytes, kept so every size opens from memory.
@@ -43,7 +51,12 @@ private:
     engine::Resources& resources;
     engine::ApproximateFontMetrics fallback;
     std::map<std::pair<std::string, bool>, std::unique_ptr<File>> files;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> faces;
+    struct Face {
+        TTF_Font* font; // none: could not be opened (logged once)
+        uint64_t lastUsed;
+    };
+    std::map<std::tuple<std::string, int, bool>, Face> faces;
+    uint64_t frame = 0;
     bool initialised = false;
 };
 

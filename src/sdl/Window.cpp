@@ -2,10 +2,14 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Log.h"
-#include "sdl/MixerAudioDevice.h"
+#include "sdl/DeferredAudioDevice.h"
+#include "sdl/RendererChoice.h"
 #include "sdl/WindowSettings.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace sdl {
 
@@ -25,7 +29,11 @@ System::~System() {
 
 // ---- The window ----
 
-Window::Window(engine::Engine& engine) : engine(engine) {
+Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) : engine(engine) {
+    // The software renderer copies straight into the window: through a GL texture it would map the
+    // whole GL driver for one copy a frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    DrawingPath path = ChooseDrawingPath(engine.GetSettings(), dataFolder);
     WindowSize size = WindowSizeFrom(engine.GetSettings());
     window.reset(SDL_CreateWindow("Zobrinel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_SHOWN));
@@ -33,12 +41,35 @@ Window::Window(engine::Engine& engine) : engine(engine) {
         engine::Log(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
-    target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (path == DrawingPath::Gpu)
+        target.reset(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!target)
         target.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // A video driver with no framebuffer of its own for software drawing still has OpenGL.
+    if (!target && path == DrawingPath::Software)
+        target.reset(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!target) {
         engine::Log(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;
+    }
+    // Made after the renderer, which sets SDL's hints as it goes: SDL does not guard them between
+    // threads, and the sound's worker reads them.
+    engine.SetAudioDevice(std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); }));
+
+    // SDL's software renderer claims vsync whatever it draws into; into the window's own
+    // framebuffer it has none.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+        !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+        // Without vsync nothing else holds the loop to the display's pace.
+        SDL_DisplayMode mode{};
+        int rate = 60;
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &mode) == 0 &&
+            mode.refresh_rate > 0)
+            rate = mode.refresh_rate;
+        frameTicks = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(rate);
     }
     // One pixel per unit: the screen is what the renderer draws on, whatever the window reports.
     SDL_GetRendererOutputSize(target.get(), &width, &height);
@@ -48,9 +79,11 @@ Window::Window(engine::Engine& engine) : engine(engine) {
     application.SetKind(engine::PlatformKind::Desktop);
     platform = std::make_unique<DesktopPlatform>(window.get());
     application.SetPlatform(platform.get());
-    if (auto audio = MixerAudioDevice::Open())
-        engine.SetAudioDevice(std::move(audio));
-    renderer = std::make_unique<Renderer>(target.get(), engine);
+    renderer = std::make_unique<Renderer>(target.get(), engine,
+                                          dataFolder.empty() ? dataFolder : dataFolder / "pictures");
+    // Into the window's own framebuffer, what the last frame drew stays there.
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        renderer->DrawOnlyWhatChanges();
 
     wakeEvent = SDL_RegisterEvents(1);
     engine.GetQueue().SetWakeHandler([type = wakeEvent] {
@@ -71,9 +104,11 @@ Window::~Window() {
 int Window::Run() {
     if (!IsOpen())
         return 1;
+    // The pictures on screen rasterise on workers while the first frame's tick runs.
+    renderer->RasteriseAhead();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    bool running = true;
+    bool running = true, drawn = false;
     while (running) {
         SDL_Event event;
         // Nothing moves: sleep until input, a post from another thread, or the next due work.
@@ -91,10 +126,22 @@ int Window::Run() {
         if (!running)
             break;
         uint64_t now = SDL_GetPerformanceCounter();
+        // The first frame waits for nothing.
+        if (frameTicks && drawn && now - last < frameTicks) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(static_cast<double>(frameTicks - (now - last)) / frequency));
+            while (SDL_PollEvent(&event))
+                Handle(event, running);
+            if (!running)
+                break;
+            now = SDL_GetPerformanceCounter();
+        }
         engine.Tick(static_cast<double>(now - last) / frequency);
         last = now;
         renderer->Draw();
         SDL_RenderPresent(target.get());
+        presentedAt = SDL_GetPerformanceCounter();
+        drawn = true;
     }
     return 0;
 }
@@ -112,6 +159,13 @@ void Window::Handle(const SDL_Event& event, bool& running) {
     switch (event.type) {
     case SDL_QUIT:
         running = false;
+        break;
+    case SDL_WINDOWEVENT:
+        // Shown again or resized: the framebuffer may not hold the last frame any more.
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            renderer->RedrawAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -5,6 +5,7 @@
 #include "sdl/Renderer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -27,11 +28,14 @@ private:
     bool ok;
 };
 
-// The game's one window: fixed size, one pixel per unit, vsync. Installs the back end into the
-// engine (screen, safe area, fonts, sound, device services) and runs the frame loop.
+// The game's one window: fixed size, one pixel per unit, at the display's pace (vsync, else a
+// frame cap). Installs the back end into the engine (screen, safe area, fonts, sound, device
+// services) and runs the frame loop. Draws with the GPU when there is a real one, else with SDL's
+// software renderer; the choice is kept in `dataFolder` (none: decided at every start), which must
+// be the game's own, its lock held.
 class Window {
 public:
-    explicit Window(engine::Engine& engine);
+    explicit Window(engine::Engine& engine, const std::filesystem::path& dataFolder = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -39,6 +43,8 @@ public:
     bool IsOpen() const { return renderer != nullptr; }
     // Until the window is closed; the process's exit code.
     int Run();
+    // When the last frame was presented, on SDL's performance counter.
+    uint64_t PresentedAt() const { return presentedAt; }
 
 private:
     void Handle(const SDL_Event& event, bool& running);
@@ -53,6 +59,8 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<DesktopPlatform> platform;
     uint32_t wakeEvent = 0;
+    uint64_t frameTicks = 0; // the shortest frame without vsync; 0 with it
+    uint64_t presentedAt = 0;
     int width = 0, height = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;

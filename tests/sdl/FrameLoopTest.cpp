@@ -150,6 +150,26 @@ TEST_F(FrameLoop, AnIdleLoopSleepsUntilTheNextTimedTask) {
     EXPECT_LT(frames->frames, 10);
 }
 
+// Something new to do every frame, and no vsync on this display: the loop keeps the display's pace
+// (60 Hz when it is not known) instead of drawing as fast as it can.
+TEST_F(FrameLoop, WithoutVsyncFramesAreCappedAtTheDisplaysRate) {
+    struct Busy : engine::Behaviour {
+        explicit Busy(engine::Engine& engine) : engine(engine) {}
+        void Update() override {
+            engine.GetQueue().Post([] {});
+        }
+        engine::Engine& engine;
+    };
+    engine->Attach(std::make_unique<Busy>(*engine));
+    engine->GetTimers().After(500, [] { Quit(); });
+    SDL_DisplayMode mode{};
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
+    double rate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    double seconds = Run();
+    EXPECT_GT(frames->frames, 5);
+    EXPECT_LE(frames->frames, seconds * rate + 3);
+}
+
 TEST_F(FrameLoop, APostFromAnotherThreadWakesTheSleepingLoop) {
     std::thread poster([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

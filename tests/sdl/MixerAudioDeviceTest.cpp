@@ -39,6 +39,14 @@ bool BecomesSilent(const engine::AudioSource& source, std::chrono::seconds withi
     return true;
 }
 
+// The device the mixer opened, as SDL reports it; stopped when none is open.
+SDL_AudioStatus DeviceStatus() {
+    for (SDL_AudioDeviceID device = 1; device <= 16; ++device)
+        if (SDL_AudioStatus status = SDL_GetAudioDeviceStatus(device); status != SDL_AUDIO_STOPPED)
+            return status;
+    return SDL_AUDIO_STOPPED;
+}
+
 TEST(MixerAudioDevice, WithoutAnAudioDeviceThereIsNone) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(sdl::MixerAudioDevice::Open(), nullptr);
@@ -57,12 +65,16 @@ TEST(MixerAudioDevice, ChannelsPlayTheirClipToTheEndAndAgainFromTheStart) {
     other.clip = clip;
     silent.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Audio/missing", {}, 0});
     source.volume = 0.5f;
+    // Paused while nothing plays, so the mixer does no work for silence.
+    EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
     EXPECT_FALSE(other.IsPlaying());
     silent.Play();
     EXPECT_FALSE(silent.IsPlaying());
     EXPECT_TRUE(BecomesSilent(source, std::chrono::seconds(5)));
+    EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
     source.Play();
     source.Play();
     EXPECT_TRUE(source.IsPlaying());

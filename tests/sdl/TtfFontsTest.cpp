@@ -38,4 +38,29 @@ TEST(TtfFonts, AMissingFontIsLoggedOnceMeasuresLikeTheStandInAndDrawsNothing) {
     EXPECT_EQ(lines, 1);
 }
 
+// A long session measures and draws at ever more sizes; the faces no frame has asked for in a while
+// are closed, and open again, measuring the same, when asked for.
+TEST(TtfFonts, FacesNoFrameAskedForAreClosedAndOpenAgainWhenAsked) {
+    testsupport::Harness h;
+    sdl::TtfFonts& fonts = sdl::InstallFonts(h.Engine());
+    size_t before = fonts.FaceCount();
+    float wide = fonts.Advance("Fonts/DejaVuSans", 41, false, u"Ђура Größe");
+    fonts.Get("Fonts/DejaVuSans", 43, true);
+    fonts.Get("Fonts/Missing", 41, false);
+    for (uint64_t i = 0; i <= sdl::TtfFonts::keepFrames; ++i) {
+        fonts.Get("Fonts/DejaVuSans", 43, true); // drawn every frame
+        fonts.EndFrame();
+    }
+    EXPECT_EQ(fonts.FaceCount(), before + 3);
+    fonts.EndFrame();
+    // The unused face is gone; the drawn one and the one that never opened stay.
+    EXPECT_EQ(fonts.FaceCount(), before + 2);
+    EXPECT_EQ(fonts.Advance("Fonts/DejaVuSans", 41, false, u"Ђура Größe"), wide);
+    EXPECT_EQ(fonts.FaceCount(), before + 3);
+    int lines = 0;
+    for (const std::string& line : h.Log())
+        lines += line.find("Fonts/Missing") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 } // namespace

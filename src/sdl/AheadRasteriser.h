@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sdl/Handles.h"
+
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sdl {
+
+// A vector picture rasterised at a size drawn; no surface (and the reason) when it cannot be read.
+struct Rasterised {
+    SurfacePtr surface;
+    std::string error;
+};
+Rasterised RasteriseSvg(const std::string& file, int width, int height);
+
+// Vector pictures rasterised (or read back as kept) on worker threads, the largest first, ahead of
+// the frame that draws them; the frame takes each by its key, waiting for it if it is not done yet.
+class AheadRasteriser {
+public:
+    struct Picture {
+        std::string key, file;
+        int width = 0, height = 0;
+    };
+
+    // `keptIn`: a folder of large pictures kept as rasterised (none: every picture is rasterised).
+    explicit AheadRasteriser(std::vector<Picture> pictures, std::filesystem::path keptIn = {});
+    // Waits for the pictures still being rasterised.
+    ~AheadRasteriser();
+    AheadRasteriser(const AheadRasteriser&) = delete;
+    AheadRasteriser& operator=(const AheadRasteriser&) = delete;
+
+    bool Has(const std::string& key) const;
+    // The picture of `key`; none when it was not asked for or was taken already.
+    std::optional<Rasterised> Take(const std::string& key);
+    // True when every worker has finished.
+    bool Finished() const { return finishedWorkers.load() == workers.size(); }
+
+private:
+    std::vector<Picture> pictures;
+    std::filesystem::path keptIn;
+    std::vector<std::promise<Rasterised>> promises;
+    std::vector<std::future<Rasterised>> results;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> finishedWorkers{0};
+    std::vector<std::thread> workers; // last: they start once the rest is made
+};
+
+} // namespace sdl

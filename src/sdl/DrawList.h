@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sdl {
+
+// One drawing call of a frame, with all that decides its pixels.
+struct DrawCommand {
+    SDL_Texture* texture = nullptr; // none: a filled rectangle
+    uint64_t serial = 0;            // the texture's, which tells it from a later one at its address
+    SDL_FRect dst{};
+    SDL_Color color{}; // the fill, or the texture's tint
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool scaled = false; // the texture stretched to other than its own size
+    std::optional<SDL_Rect> clip;
+
+    friend bool operator==(const DrawCommand& a, const DrawCommand& b);
+};
+
+// The pixels a command can touch, within the screen; empty when none.
+SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight);
+
+// Where the screen can differ when `next` is drawn over what `last` drew, as rectangles that do not
+// overlap; none when nowhere. A stretched texture that reaches into one lies inside it whole: SDL
+// stretches a texture cut by a clip otherwise than a whole one, so it is redrawn whole or not at all.
+std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
+                             int screenWidth, int screenHeight);
+
+} // namespace sdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sdl/AheadRasteriser.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sdl {
+
+// Large vector pictures kept as rasterised in a folder of the game's own, by picture and size:
+// reading one back costs a fraction of rasterising it, so the first frame need not wait for its
+// background. One size is kept per picture, the one drawn last.
+inline constexpr long keptFromPixels = 128 * 1024;
+
+std::filesystem::path KeptPictureFile(const std::filesystem::path& folder, const std::string& file, int width,
+                                      int height);
+
+// The picture as kept in `folder` when it was kept from this very file (same modification time and
+// length) at this size; else rasterised and, when it is large, kept there for the next start.
+Rasterised RasteriseKept(const std::filesystem::path& folder, const std::string& file, int width, int height);
+
+} // namespace sdl

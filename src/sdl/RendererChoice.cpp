@@ -1,0 +1,276 @@
+#include "sdl/RendererChoice.h"
+
+#include "engine/Core/Settings.h"
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace sdl {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::optional<int64_t> Modified(const std::filesystem::path& file) {
+    std::error_code error;
+    auto time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    return static_cast<int64_t>(time.time_since_epoch().count());
+}
+
+// "key value" of one line; the value is the rest of the line.
+std::pair<std::string_view, std::string_view> Split(std::string_view line) {
+    size_t space = line.find(' ');
+    if (space == std::string_view::npos)
+        return {line, {}};
+    return {line.substr(0, space), line.substr(space + 1)};
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return lines;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFileReplacing(const std::filesystem::path& file, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << text) || !out.flush())
+            return false;
+    }
+    std::filesystem::rename(fresh, file, error);
+    if (error)
+        std::filesystem::remove(fresh, error);
+    return !error;
+}
+
+} // namespace
+
+std::optional<DrawingPath> ForcedDrawingPath(const engine::Settings& settings) {
+    std::string value = Lower(settings.GetStringOrEnv("ZOBRINEL_RENDERER", "renderer", "auto"));
+    if (value == "gpu")
+        return DrawingPath::Gpu;
+    if (value == "software")
+        return DrawingPath::Software;
+    if (value != "auto")
+        engine::Log("Renderer: unknown renderer \"" + value + "\" (gpu, software or auto); deciding as auto");
+    return std::nullopt;
+}
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    std::string name = Lower(glRenderer);
+    for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(emulated) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string FormatKeptChoice(const KeptChoice& choice) {
+    std::string text = "# How this machine draws the game, found out by asking OpenGL; asked again when the\n"
+                       "# video driver or a library below changes. Delete this file to ask again.\n";
+    text += "video " + choice.videoDriver + "\n";
+    text += "renderer " + choice.renderer + "\n";
+    text += std::string("path ") + (choice.path == DrawingPath::Gpu ? "gpu" : "software") + "\n";
+    for (const LibraryStamp& library : choice.libraries)
+        text += "library " + std::to_string(library.modified) + " " + library.path.string() + "\n";
+    return text;
+}
+
+std::optional<KeptChoice> ParseKeptChoice(std::string_view text) {
+    KeptChoice choice;
+    bool video = false, renderer = false, path = false;
+    for (std::string_view line : Lines(text)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        auto [key, value] = Split(line);
+        if (key == "video") {
+            choice.videoDriver = value;
+            video = true;
+        } else if (key == "renderer") {
+            choice.renderer = value;
+            renderer = true;
+        } else if (key == "path" && (value == "gpu" || value == "software")) {
+            choice.path = value == "gpu" ? DrawingPath::Gpu : DrawingPath::Software;
+            path = true;
+        } else if (key == "library") {
+            auto [stamp, file] = Split(value);
+            int64_t modified = 0;
+            auto [end, error] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), modified);
+            if (error != std::errc{} || end != stamp.data() + stamp.size() || file.empty())
+                return std::nullopt;
+            choice.libraries.push_back({std::filesystem::path(file), modified});
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!video || !renderer || !path || choice.libraries.empty())
+        return std::nullopt;
+    return choice;
+}
+
+bool StillHolds(const KeptChoice& choice, std::string_view videoDriver) {
+    if (choice.videoDriver != videoDriver || choice.libraries.empty())
+        return false;
+    return std::all_of(choice.libraries.begin(), choice.libraries.end(), [](const LibraryStamp& library) {
+        return Modified(library.path) == library.modified;
+    });
+}
+
+std::optional<ProbeReport> ParseProbeReport(std::string_view output) {
+    ProbeReport report;
+    bool answered = false;
+    for (std::string_view line : Lines(output)) {
+        auto [key, value] = Split(line);
+        if (key == "renderer") {
+            report.renderer = value;
+            answered = true;
+        } else if (key == "library" && !value.empty()) {
+            report.libraries.emplace_back(value);
+        }
+    }
+    if (!answered)
+        return std::nullopt;
+    return report;
+}
+
+KeptChoice ChoiceOf(const ProbeReport& report, std::string videoDriver) {
+    KeptChoice choice;
+    choice.videoDriver = std::move(videoDriver);
+    choice.renderer = report.renderer;
+    bool real = !report.renderer.empty() && !IsSoftwareRasteriser(report.renderer);
+    choice.path = real ? DrawingPath::Gpu : DrawingPath::Software;
+    // Only shared libraries: a driver also maps its shader cache, devices and shared memory, which
+    // change with every use and say nothing of its version.
+    for (const std::filesystem::path& library : report.libraries) {
+        std::string name = library.filename().string();
+        bool shared = name.ends_with(".so") || name.find(".so.") != std::string::npos;
+        std::error_code error;
+        if (!shared || !std::filesystem::is_regular_file(library, error))
+            continue;
+        if (auto modified = Modified(library))
+            choice.libraries.push_back({library, *modified});
+    }
+    return choice;
+}
+
+std::optional<ProbeReport> RunProbe(const std::filesystem::path& program,
+                                    std::chrono::milliseconds patience) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    std::string name = program.string();
+    char* argv[] = {name.data(), nullptr};
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, name.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return std::nullopt;
+    }
+
+    // A driver that hangs must not hang the game's start.
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    std::string output;
+    bool ended = false;
+    while (!ended) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd readable{fds[0], POLLIN, 0};
+        int ready = poll(&readable, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[4096];
+        ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            ended = true;
+        else
+            output.append(buffer, static_cast<size_t>(got));
+    }
+    close(fds[0]);
+    if (!ended)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!ended)
+        return std::nullopt;
+    return ParseProbeReport(output);
+}
+
+std::filesystem::path ProbeProgram() {
+    return ZOBRINEL_GL_PROBE;
+}
+
+DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::filesystem::path& dataFolder,
+                              const std::filesystem::path& probe) {
+    if (auto forced = ForcedDrawingPath(settings))
+        return *forced;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string video = driver ? driver : "";
+    std::filesystem::path file =
+        dataFolder.empty() ? std::filesystem::path() : dataFolder / keptChoiceFileName;
+    if (!file.empty())
+        if (auto kept = ParseKeptChoice(ReadFile(file)); kept && StillHolds(*kept, video))
+            return kept->path;
+
+    auto report = RunProbe(probe);
+    if (!report) {
+        engine::Log("Renderer: could not ask OpenGL which renderer draws; trying the GPU");
+        return DrawingPath::Gpu;
+    }
+    KeptChoice choice = ChoiceOf(*report, video);
+    engine::Log("Renderer: OpenGL draws with " + (report->renderer.empty() ? "nothing" : report->renderer) +
+                (choice.path == DrawingPath::Gpu ? "; drawing with the GPU" : "; drawing in software"));
+    // Without libraries to key it by, the choice could never be decided again: it is not kept.
+    if (!file.empty() && !choice.libraries.empty() && !WriteFileReplacing(file, FormatKeptChoice(choice)))
+        engine::Log("Renderer: cannot keep the renderer choice in " + file.string() +
+                    "; deciding at every start");
+    return choice.path;
+}
+
+} // namespace sdl

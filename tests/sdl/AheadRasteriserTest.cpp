@@ -1,0 +1,119 @@
+#include "sdl/AheadRasteriser.h"
+
+#include "sdl/KeptPictures.h"
+#include "support/TempDir.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WriteSvg(const fs::path& folder, const std::string& name, const std::string& colour = "#4a1d5c") {
+    fs::path file = folder / (name + ".svg");
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 300'>"
+                           "<rect width='400' height='300' fill='" +
+                               colour +
+                               "'/><circle cx='200' cy='150' r='90' fill='#fbcf99' opacity='0.5'/></svg>";
+    return file.string();
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h || a.format->format != b.format->format)
+        return false;
+    for (int y = 0; y < a.h; ++y)
+        if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch,
+                        static_cast<const char*>(b.pixels) + y * b.pitch, static_cast<size_t>(a.w) * 4) != 0)
+            return false;
+    return true;
+}
+
+TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
+    testsupport::TempDir folder;
+    std::string sky = WriteSvg(folder.Path(), "Sky"), missing = (folder.Path() / "Missing.svg").string();
+    // Before the workers start: SDL shares pixel formats between surfaces behind a lock of its own,
+    // which ThreadSanitizer cannot see.
+    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48);
+    sdl::AheadRasteriser ahead(
+        {{"sky@64x48", sky, 64, 48}, {"sky@400x300", sky, 400, 300}, {"missing", missing, 10, 10}});
+
+    auto small = ahead.Take("sky@64x48");
+    ASSERT_TRUE(small && small->surface);
+    EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
+    auto large = ahead.Take("sky@400x300");
+    ASSERT_TRUE(large && large->surface);
+    EXPECT_EQ(large->surface->w, 400);
+    auto unreadable = ahead.Take("missing");
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->surface, nullptr);
+    EXPECT_FALSE(unreadable->error.empty());
+
+    EXPECT_EQ(ahead.Take("sky@64x48"), std::nullopt);
+    EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
+    EXPECT_TRUE(ahead.Has("sky@64x48"));
+    EXPECT_FALSE(ahead.Has("never asked"));
+}
+
+TEST(KeptPictures, ALargePictureIsReadBackAsRasterisedUntilItsFileChanges) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    std::string sky = WriteSvg(folder.Path(), "Sky");
+    sdl::Rasterised fresh = sdl::RasteriseSvg(sky, 512, 384);
+    ASSERT_TRUE(fresh.surface);
+
+    sdl::Rasterised first = sdl::RasteriseKept(kept, sky, 512, 384);
+    fs::path file = sdl::KeptPictureFile(kept, sky, 512, 384);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(SamePixels(*first.surface, *fresh.surface));
+
+    // Read back, not rasterised: pixels written into the kept file come back.
+    {
+        std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+        edit.seekp(-4, std::ios::end);
+        edit.write("\x01\x02\x03\x04", 4);
+    }
+    sdl::Rasterised read = sdl::RasteriseKept(kept, sky, 512, 384);
+    ASSERT_TRUE(read.surface);
+    EXPECT_FALSE(SamePixels(*read.surface, *fresh.surface));
+
+    // A picture that changed is rasterised again, and kept anew.
+    WriteSvg(folder.Path(), "Sky", "#1c0a2b");
+    fs::last_write_time(sky, fs::last_write_time(file) + std::chrono::seconds(2));
+    sdl::Rasterised redrawn = sdl::RasteriseKept(kept, sky, 512, 384);
+    EXPECT_TRUE(SamePixels(*redrawn.surface, *sdl::RasteriseSvg(sky, 512, 384).surface));
+    EXPECT_TRUE(SamePixels(*sdl::RasteriseKept(kept, sky, 512, 384).surface, *redrawn.surface));
+}
+
+TEST(KeptPictures, OnlyLargePicturesAreKeptAndOnlyAtTheLastSizeDrawn) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    std::string sky = WriteSvg(folder.Path(), "Sky"), skyline = WriteSvg(folder.Path(), "Sky-line");
+
+    sdl::RasteriseKept(kept, sky, 64, 48);
+    EXPECT_FALSE(fs::exists(kept));
+    sdl::RasteriseKept(kept, sky, 512, 384);
+    sdl::RasteriseKept(kept, skyline, 512, 384);
+    sdl::RasteriseKept(kept, sky, 640, 480);
+    EXPECT_FALSE(fs::exists(sdl::KeptPictureFile(kept, sky, 512, 384)));
+    EXPECT_TRUE(fs::exists(sdl::KeptPictureFile(kept, sky, 640, 480)));
+    EXPECT_TRUE(fs::exists(sdl::KeptPictureFile(kept, skyline, 512, 384)));
+}
+
+TEST(KeptPictures, ABrokenKeptFileIsRasterisedAgain) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    std::string sky = WriteSvg(folder.Path(), "Sky");
+    sdl::Rasterised fresh = sdl::RasteriseSvg(sky, 512, 384);
+    sdl::RasteriseKept(kept, sky, 512, 384);
+    fs::path file = sdl::KeptPictureFile(kept, sky, 512, 384);
+
+    fs::resize_file(file, fs::file_size(file) - 1); // cut short, as by a full disk
+    EXPECT_TRUE(SamePixels(*sdl::RasteriseKept(kept, sky, 512, 384).surface, *fresh.surface));
+    std::ofstream(file, std::ios::binary) << "zobrinel picture 1\nsource elsewhere\n";
+    EXPECT_TRUE(SamePixels(*sdl::RasteriseKept(kept, sky, 512, 384).surface, *fresh.surface));
+    EXPECT_GT(fs::file_size(file), 512u * 384 * 4);
+}
+
+} // namespace
