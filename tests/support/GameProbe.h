@@ -212,6 +212,7 @@ public:
     // The game in progress and the screen's objects, as the controller holds them.
     decltype(GameVC::engine)& engine = game.engine;
     decltype(GameVC::closedRewardAd)& closedRewardAd = game.closedRewardAd;
+    decltype(GameVC::wonReward)& wonReward = game.wonReward;
     decltype(GameVC::temporarySelectedLanguage)& temporarySelectedLanguage = game.temporarySelectedLanguage;
     decltype(GameVC::BackgroundGO)& BackgroundGO = game.BackgroundGO;
     decltype(GameVC::TermGridGO)& TermGridGO = game.TermGridGO;

@@ -231,13 +231,17 @@ protected:
         return FramesUntil([&] { return game->CanShowRewardedAd(); });
     }
     bool AdPanelUp() { return h.Scene().Find(services::DemoAdPanel::panelName) != nullptr; }
-    // Watches the video to its end and waits for the outcome's frame.
+    // Watches the video to its end and waits for the outcome's frame. The client's thread logs the
+    // reward before it closes the advertisement, so the log line alone says nothing of the frame:
+    // the outcome is handled once a frame has taken the reward.
     bool WatchToTheEnd() {
         h.Frame(); // the panel comes up
         if (!AdPanelUp())
             return false;
         h.Advance(1100);
-        return FramesUntil([&] { return !game->closedRewardAd && Logged("WON AD REWARD") > 0; });
+        return FramesUntil([&] {
+            return Logged("WON AD REWARD") > 0 && !game->wonReward && !game->closedRewardAd;
+        });
     }
 };
 
