@@ -18,6 +18,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -361,27 +362,92 @@ TEST_F(RewardedAdsDemo, AFailedRepeatStartsANewGameAndKeepsTheStreak) {
 
 // ---- Loads that take time, so that some complete while an advertisement is on screen ----------
 
-// The demo network, counting the loads it has completed.
-class CountingAdsClient final : public services::AdsClient {
+// The demo network, with the loads the game asks for held back until the test lets each go. A load
+// let go takes its delay and completes on the network's thread, as it would have; holding them only
+// fixes the order of what happens, whatever the machine's speed.
+class HeldLoadsClient final : public services::AdsClient {
 public:
-    explicit CountingAdsClient(std::unique_ptr<services::AdsClient> network) : network(std::move(network)) {}
+    explicit HeldLoadsClient(std::unique_ptr<services::AdsClient> network) : network(std::move(network)) {}
     void Initialize(InitializedCallback onInitialized) override {
         network->Initialize(std::move(onInitialized));
     }
     void LoadRewardedAd(const std::string& unitId, const services::AdRequest& request,
                         LoadCallback onLoaded) override {
-        network->LoadRewardedAd(
-            unitId, request,
-            [this, onLoaded = std::move(onLoaded)](std::shared_ptr<services::RewardedAd> ad,
-                                                   std::optional<services::AdError> error) {
-                onLoaded(std::move(ad), std::move(error));
-                ++completed;
-            });
+        HeldLoad load{unitId, request, Counted(std::move(onLoaded))};
+        {
+            std::lock_guard lock(mutex);
+            if (holding) {
+                held.push_back(std::move(load));
+                return;
+            }
+        }
+        Forward(std::move(load));
+    }
+
+    // Lets the oldest load asked for go, and waits in real time until it has completed.
+    bool CompleteNextLoad() {
+        std::optional<HeldLoad> next;
+        auto limit = std::chrono::steady_clock::now() + 10s;
+        while (!next) {
+            {
+                std::lock_guard lock(mutex);
+                if (!held.empty()) {
+                    next = std::move(held.front());
+                    held.erase(held.begin());
+                }
+            }
+            if (!next) {
+                if (std::chrono::steady_clock::now() > limit)
+                    return false;
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        int before = completed;
+        Forward(std::move(*next));
+        while (completed == before) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    // Lets every load go as soon as it is asked for, the held ones first.
+    void StopHolding() {
+        std::vector<HeldLoad> loads;
+        {
+            std::lock_guard lock(mutex);
+            holding = false;
+            loads.swap(held);
+        }
+        for (HeldLoad& load : loads)
+            Forward(std::move(load));
+    }
+    size_t Held() {
+        std::lock_guard lock(mutex);
+        return held.size();
     }
 
     std::atomic<int> completed{0};
 
 private:
+    struct HeldLoad {
+        std::string unitId;
+        services::AdRequest request;
+        LoadCallback onLoaded;
+    };
+
+    LoadCallback Counted(LoadCallback onLoaded) {
+        return [this, onLoaded = std::move(onLoaded)](std::shared_ptr<services::RewardedAd> ad,
+                                                      std::optional<services::AdError> error) {
+            onLoaded(std::move(ad), std::move(error));
+            ++completed;
+        };
+    }
+    void Forward(HeldLoad load) { network->LoadRewardedAd(load.unitId, load.request, std::move(load.onLoaded)); }
+
+    std::mutex mutex;
+    bool holding = true;
+    std::vector<HeldLoad> held;
     std::unique_ptr<services::AdsClient> network; // goes first, and its thread with it
 };
 
@@ -389,8 +455,7 @@ struct SlowLoads {
     const char* name;
     std::chrono::milliseconds loadDelay;
     std::vector<std::chrono::milliseconds> loadDelays;
-    // Taps on the shop's item while nothing is held, each asking for one more load, after a wait.
-    std::chrono::milliseconds tapsAfter;
+    // Taps on the shop's item while nothing is held, each asking for one more load.
     int taps;
     RewardedAdType use;
 };
@@ -409,38 +474,28 @@ protected:
                                           .countdownSeconds = 1};
         h.beforeStart = [this, settings](testsupport::GameProbe& controller) {
             auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
-            auto counting = std::make_unique<CountingAdsClient>(
+            auto holding = std::make_unique<HeldLoadsClient>(
                 std::make_unique<services::DemoAdsClient>(settings, panel));
-            client = counting.get();
-            controller.UseAdsClient(std::move(counting), panel);
+            client = holding.get();
+            controller.UseAdsClient(std::move(holding), panel);
         };
         game = &h.Launch();
     }
-    // In real time, without a frame: the panel's countdown stands still.
-    static bool WaitWithoutFrames(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
 
-    CountingAdsClient* client = nullptr;
+    HeldLoadsClient* client = nullptr;
 };
 
 TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
     const SlowLoads& c = GetParam();
     Launch();
     OpenShop();
-    std::this_thread::sleep_for(c.tapsAfter);
+    // The first load is still under way: each tap finds nothing and asks for one more.
     for (int tap = 0; tap < c.taps; ++tap) {
-        ASSERT_EQ(client->completed, 0) << "the first load came too soon for this case";
         ASSERT_TRUE(h.Tap(adItem));
         ASSERT_TRUE(DialogOpen());
         ASSERT_TRUE(h.Tap(okButton));
     }
+    ASSERT_TRUE(client->CompleteNextLoad());
     ASSERT_TRUE(FramesUntil([&] { return game->CanShowRewardedAd(); }));
     ASSERT_EQ(client->completed, 1);
 
@@ -456,8 +511,11 @@ TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
     }
     h.Frame();
     ASSERT_TRUE(AdPanelUp());
-    // The other loads complete while the video plays.
-    ASSERT_TRUE(WaitWithoutFrames([&] { return client->completed == 1 + c.taps; }));
+    // The other loads complete while the video plays, without a frame.
+    ASSERT_EQ(client->Held(), static_cast<size_t>(c.taps));
+    for (int tap = 0; tap < c.taps; ++tap)
+        ASSERT_TRUE(client->CompleteNextLoad());
+    client->StopHolding();
     h.Frame(0);
     ASSERT_TRUE(AdPanelUp());
     ASSERT_TRUE(WatchToTheEnd());
@@ -489,17 +547,12 @@ TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     RewardedAds, RewardedAdsSlowLoads,
     ::testing::Values(
-        // The load asked for by the tap completes 300 ms after the first.
-        SlowLoads{"FixedDelayTokens", 600ms, {}, 300ms, 1, RewardedAdType::extraTokens},
-        SlowLoads{"FixedDelayRepeatedLevel", 600ms, {}, 300ms, 1, RewardedAdType::repeatTheLevel},
-        // The first load is the quickest; the two asked for by the taps both complete during the video.
-        SlowLoads{"VariedDelaysTokens", 0ms, {500ms, 1200ms, 1400ms}, 0ms, 2, RewardedAdType::extraTokens},
-        SlowLoads{"VariedDelaysRepeatedLevel",
-                  0ms,
-                  {500ms, 1200ms, 1400ms},
-                  0ms,
-                  2,
-                  RewardedAdType::repeatTheLevel}),
+        // One load asked for by a tap, each load taking as long.
+        SlowLoads{"FixedDelayTokens", 300ms, {}, 1, RewardedAdType::extraTokens},
+        SlowLoads{"FixedDelayRepeatedLevel", 300ms, {}, 1, RewardedAdType::repeatTheLevel},
+        // Two asked for by taps, both completing during the video, the second the quicker.
+        SlowLoads{"VariedDelaysTokens", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::extraTokens},
+        SlowLoads{"VariedDelaysRepeatedLevel", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::repeatTheLevel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Orders the demo network never produces ---------------------------------------------------
