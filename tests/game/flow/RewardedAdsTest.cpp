@@ -387,29 +387,11 @@ public:
     // Lets the oldest load asked for go, and waits in real time until it has completed.
     bool CompleteNextLoad() {
         std::optional<HeldLoad> next;
-        auto limit = std::chrono::steady_clock::now() + 10s;
-        while (!next) {
-            {
-                std::lock_guard lock(mutex);
-                if (!held.empty()) {
-                    next = std::move(held.front());
-                    held.erase(held.begin());
-                }
-            }
-            if (!next) {
-                if (std::chrono::steady_clock::now() > limit)
-                    return false;
-                std::this_thread::sleep_for(1ms);
-            }
-        }
+        if (!WaitInRealTime([&] { return (next = TakeOldest()).has_value(); }))
+            return false;
         int before = completed;
         Forward(std::move(*next));
-        while (completed == before) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return WaitInRealTime([&] { return completed > before; });
     }
     // Lets every load go as soon as it is asked for, the held ones first.
     void StopHolding() {
@@ -436,6 +418,24 @@ private:
         LoadCallback onLoaded;
     };
 
+    // The game may ask for a load on the client's thread.
+    std::optional<HeldLoad> TakeOldest() {
+        std::lock_guard lock(mutex);
+        if (held.empty())
+            return std::nullopt;
+        HeldLoad load = std::move(held.front());
+        held.erase(held.begin());
+        return load;
+    }
+    static bool WaitInRealTime(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
     LoadCallback Counted(LoadCallback onLoaded) {
         return [this, onLoaded = std::move(onLoaded)](std::shared_ptr<services::RewardedAd> ad,
                                                       std::optional<services::AdError> error) {
