@@ -5,6 +5,7 @@ from .build import (HEADING, LETTER, backdrop, button, frame, image, label, labe
                     text, text_box)
 
 GOLD = "#f7c95aff"  # the won achievements' rim
+TILE = "#340e41ff"  # the keys' plum at half strength over a panel's face, opaque
 
 
 def close_button():
@@ -90,7 +91,7 @@ def templates():
                     image=image(LETTER, "Images/RoundedSquare", raycast=False)),
                 anchorMin=[0.5, 0.06], anchorMax=[0.5, 0.06], pivot=[0.5, 0], size=[44, 44],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
-            size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
+            size=[200, 300], image=image(TILE, "Images/RoundedSquare"), button={}),
         # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.
         obj("AchievementPrefab",
             obj("WonImage",
