@@ -85,6 +85,22 @@ def frame(name="Container", *children, color=PANEL, sprite="Images/Panel"):
 
 
 @functools.cache
+def picture_ratio(sprite):
+    """The width of a picture's viewBox over its height."""
+    svg = ElementTree.parse(ASSETS / (sprite + ".svg")).getroot()
+    _, _, w, h = (float(v) for v in svg.get("viewBox").split())
+    return w / h
+
+
+def sky():
+    """The moon and the stars, over a stretched background: at the screen's height and centred, so
+    that they keep their shape on screens of any proportion."""
+    return obj("Sky", anchorMin=[0.5, 0], anchorMax=[0.5, 1], size=[0, 0],
+               aspect={"ratio": picture_ratio("Images/Sky")},
+               image=image("#ffffffff", "Images/Sky", raycast=False))
+
+
+@functools.cache
 def inner_area(sprite):
     """Where a picture lets texts go, as its SVG marks it with the rect of id "inner": the distances
     from the left, bottom, right and top edges and the corner radii, as fractions of the drawn rect
