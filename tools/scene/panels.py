@@ -114,10 +114,11 @@ def templates():
                 text=text("", color=HEADING, best_fit=True, hi=34)),
             size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
         # A cell of the categories list: the included or excluded look at the left, then the name.
-        # The name lies on the face, right of the look (at most a fifth of the face at any size).
+        # The name lies on the face, right of the look (at most a fifth of the face at any size), and
+        # a name of two lines keeps in from the face's edges.
         obj("CategorySelectionItemPrefab",
-            obj("Back", label_on("Images/RoundedSquare", band=(0.2, 0, 1, 1), color=LETTER, best_fit=True, hi=38,
-                                 align="MiddleLeft"),
+            obj("Back", label_on("Images/RoundedSquare", band=(0.2, 0.12, 0.97, 0.88), color=LETTER, best_fit=True,
+                                 hi=38, align="MiddleLeft"),
                 stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
             obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 image=image("#ffffffff", "Images/On", raycast=False)),
