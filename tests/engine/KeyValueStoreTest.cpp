@@ -1,6 +1,7 @@
 #include "engine/Store/KeyValueStore.h"
 
 #include "engine/Log.h"
+#include "support/Bounded.h"
 #include "support/StoreHeldElsewhere.h"
 #include "support/TempDir.h"
 
@@ -52,8 +53,8 @@ bool WriteAndDie(const std::filesystem::path& file, const std::function<void(Key
         work(store);
         raise(SIGKILL);
     }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    auto status = testsupport::WaitForChild(child, "the writing process");
+    return status && WIFSIGNALED(*status);
 }
 
 TEST(KeyValueStore, EveryWriteSurvivesAKilledProcess) {
@@ -208,10 +209,9 @@ void InChildThatCannotWrite(const std::function<void()>& cannotWrite, const std:
         cannotWrite();
         _exit(check() ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's output above";
+    auto status = testsupport::WaitForChild(child, "the process that cannot write");
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << "see the child's output above";
 }
 
 // A store that can only be read still gives the saved game back, with one line saying that

@@ -29,6 +29,7 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
+    bool Ended() const { return ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     // Waits for the work to end; past `limit` the test program ends, failed, naming `what`.
     void Join(std::string_view what = "a thread of the test", std::chrono::milliseconds limit = waitLimit);
 
