@@ -2,6 +2,7 @@
 #include "game/DB/DB.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
+#include "support/Bounded.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"
 #include "support/TempDir.h"
@@ -151,8 +152,8 @@ std::optional<Snapshot> RunAndKill(const std::filesystem::path& store,
         }
         _exit(3);
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status))
+    auto status = testsupport::WaitForChild(child, "the game to kill");
+    if (!status || !WIFSIGNALED(*status))
         return std::nullopt;
     return Read(snapshotFile);
 }
@@ -526,10 +527,10 @@ std::optional<int> KillInsideStep(const MultiWriteStep& step, const std::filesys
         }
         _exit(stepDone);
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
+    auto status = testsupport::WaitForChild(child, "the game to kill inside a step");
+    if (!status)
         return std::nullopt;
-    return WIFSIGNALED(status) ? 0 : WEXITSTATUS(status);
+    return WIFSIGNALED(*status) ? 0 : WEXITSTATUS(*status);
 }
 
 class KillInsideAStep : public ::testing::TestWithParam<size_t> {};

@@ -10,6 +10,7 @@
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
+#include "support/Bounded.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
 
@@ -690,7 +691,7 @@ TEST_F(RewardedAdsScripted, LoadsCompletingDuringAShowingWaitAsideUntilItEnds) {
 TEST_F(RewardedAdsScripted, CallbacksFromAnotherThreadRaceNothing) {
     OpenShop();
     std::atomic<bool> stop{false};
-    std::thread network([&] {
+    testsupport::Thread network([&] {
         while (!stop) {
             if (client->PendingLoads() > 0) {
                 std::shared_ptr<ScriptedAd> ad = client->Fill();
@@ -715,7 +716,7 @@ TEST_F(RewardedAdsScripted, CallbacksFromAnotherThreadRaceNothing) {
         h.Frame();
     }
     stop = true;
-    network.join();
+    network.Join("the network thread");
     EXPECT_EQ(shows, 20);
     for (const auto& ad : client->Made())
         EXPECT_LE(ad->destroys, 1);
