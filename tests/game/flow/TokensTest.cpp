@@ -404,6 +404,19 @@ TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) 
     EXPECT_EQ(game.errorsCount, 3);
 }
 
+// A store that says a life is still to give on a term without an error (edited elsewhere) gives none.
+TEST_F(Tokens, AResumedTermWithoutAnErrorGetsNoLifeStillToGive) {
+    Start(100);
+    PlayerPrefsUtils::SetExtraLifeIsUsedForThisTerm(true);
+    PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(true);
+    testsupport::GameProbe& game = h.Relaunch();
+    h.Advance(2000);
+    EXPECT_EQ(game.errorsCount, 0);
+    EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
+    EXPECT_FALSE(PlayerPrefsUtils::IsExtraLifeIsPendingForThisTerm());
+    EXPECT_TRUE(game.keyboardClicksAllowed);
+}
+
 // ---- The extra letter --------------------------------------------------------------------------
 
 TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfItsLetter) {
