@@ -122,7 +122,7 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
     if (theTerm == drawn) {
         RefreshCategoryUI();
         if (isInitial)
-            letterGate.Revealed(drawn);
+            letterGate.Settled(drawn);
     }
     OpenLetterGate(drawn);
 }

@@ -1,7 +1,7 @@
 #include "game/Controllers/Game/GuessingFlow/LetterGate.h"
 
-void LetterGate::Revealed(const std::shared_ptr<Term>& term) {
-    revealed = term;
+void LetterGate::Settled(const std::shared_ptr<Term>& term) {
+    settled = term;
 }
 
 void LetterGate::Hold(const std::shared_ptr<Term>& term) {
@@ -23,7 +23,7 @@ bool LetterGate::Release(const std::shared_ptr<Term>& term, const std::shared_pt
 // A help or a press that ends before the term's cells were first shown leaves the keys to the
 // reveal.
 bool LetterGate::MayOpen(const std::shared_ptr<Term>& forTerm, const std::shared_ptr<Term>& current) const {
-    return forTerm == current && revealed == current && HelpsRunning(current) == 0;
+    return forTerm == current && IsSettled(current) && HelpsRunning(current) == 0;
 }
 
 int LetterGate::HelpsRunning(const std::shared_ptr<Term>& current) const {

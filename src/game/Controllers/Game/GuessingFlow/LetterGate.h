@@ -11,7 +11,8 @@ class Term;
 class LetterGate {
 public:
     // The first showing of `term` has settled: its cells are about to pop in.
-    void Revealed(const std::shared_ptr<Term>& term);
+    void Settled(const std::shared_ptr<Term>& term);
+    bool IsSettled(const std::shared_ptr<Term>& current) const { return settled == current; }
     // A help starts on `term`.
     void Hold(const std::shared_ptr<Term>& term);
     // The help started for `term` ends, with `current` in play: true when it may still act (its term
@@ -23,7 +24,7 @@ public:
     int HelpsRunning(const std::shared_ptr<Term>& current) const;
 
 private:
-    std::shared_ptr<Term> revealed;
+    std::shared_ptr<Term> settled;
     std::shared_ptr<Term> heldFor;
     int holds = 0;
 };
