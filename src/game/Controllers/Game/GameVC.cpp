@@ -129,7 +129,7 @@ void GameVC::Start() {
     RefreshErrorsUI();
     RefreshTermUI(true);
     RefreshKeyboardUI();
-    // A help paid for but killed inside its wait is given now.
+    // A help paid for whose wait the last run did not live to see out is given now.
     if (PlayerPrefsUtils::IsExtraLetterIsPendingForThisTerm())
         GetExtraLetter();
     if (PlayerPrefsUtils::IsExtraLifeIsPendingForThisTerm()) {
