@@ -487,7 +487,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A game saved in progress at `points`, on a term one letter from done ("T" is left).
+// A game saved in progress at `points`, on a term one letter from done ("K" is left).
 void SaveGameAt(int points) {
     Term term(TermCategory::proverb, u"Piece of cake", u"");
     Keyboard keys(Language::english);
