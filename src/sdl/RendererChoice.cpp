@@ -2,6 +2,7 @@
 
 #include "engine/Core/Settings.h"
 #include "engine/Log.h"
+#include "engine/Store/KeptFiles.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -10,10 +11,8 @@
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,29 +53,6 @@ std::vector<std::string_view> Lines(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     return lines;
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteFileReplacing(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path fresh = file;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush())
-            return false;
-    }
-    std::filesystem::rename(fresh, file, error);
-    if (error)
-        std::filesystem::remove(fresh, error);
-    return !error;
 }
 
 } // namespace
@@ -255,8 +231,9 @@ DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::files
     std::filesystem::path file =
         dataFolder.empty() ? std::filesystem::path() : dataFolder / keptChoiceFileName;
     if (!file.empty())
-        if (auto kept = ParseKeptChoice(ReadFile(file)); kept && StillHolds(*kept, video))
-            return kept->path;
+        if (auto text = engine::ReadKeptFile(file, keptChoiceLimit))
+            if (auto kept = ParseKeptChoice(*text); kept && StillHolds(*kept, video))
+                return kept->path;
 
     auto report = RunProbe(probe);
     if (!report) {
@@ -267,7 +244,11 @@ DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::files
     engine::Log("Renderer: OpenGL draws with " + (report->renderer.empty() ? "nothing" : report->renderer) +
                 (choice.path == DrawingPath::Gpu ? "; drawing with the GPU" : "; drawing in software"));
     // Without libraries to key it by, the choice could never be decided again: it is not kept.
-    if (!file.empty() && !choice.libraries.empty() && !WriteFileReplacing(file, FormatKeptChoice(choice)))
+    if (file.empty() || choice.libraries.empty())
+        return choice.path;
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (!engine::WriteKeptFile(file, {FormatKeptChoice(choice)}))
         engine::Log("Renderer: cannot keep the renderer choice in " + file.string() +
                     "; deciding at every start");
     return choice.path;

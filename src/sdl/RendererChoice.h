@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -63,8 +64,9 @@ std::optional<ProbeReport> RunProbe(const std::filesystem::path& program,
 // The probe built with the game (gl_probe.cpp).
 std::filesystem::path ProbeProgram();
 
-// The file the choice is kept in.
+// The file the choice is kept in, and the most it can hold: a report's libraries with their times.
 inline constexpr const char* keptChoiceFileName = "renderer-choice.txt";
+inline constexpr size_t keptChoiceLimit = 64 * 1024;
 
 // Forced by the setting, else kept in `dataFolder` and still holding, else found out by the probe
 // and kept there (written only here, where the folder is the game's own; an empty folder or one

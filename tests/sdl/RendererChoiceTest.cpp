@@ -3,10 +3,12 @@
 #include "engine/Core/Settings.h"
 #include "engine/Log.h"
 #include "sdl/Window.h"
+#include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +207,81 @@ TEST_F(ChoosingTheDrawingPath, TheProbeIsAskedOnceAndAgainOnlyWhenItsLibrariesCh
     EXPECT_EQ(Runs(folder.Path()), 2);
     EXPECT_EQ(sdl::ParseKeptChoice(Read(data() / sdl::keptChoiceFileName))->path, DrawingPath::Gpu);
     EXPECT_FALSE(fs::exists(data() / (std::string(sdl::keptChoiceFileName) + ".new")));
+}
+
+TEST_F(ChoosingTheDrawingPath, OnlyASaneRegularChoiceFileIsReadAndAnythingElseIsDecidedAgain) {
+    fs::path emulated = FakeProbe(folder.Path(), "llvmpipe", library);
+    fs::path outside = folder.Path() / "outside", file = data() / sdl::keptChoiceFileName;
+    fs::create_directories(outside);
+    fs::create_directories(data());
+    // A choice the probe would not make, which holds on this machine: followed, it would be taken.
+    Write(outside / "choice.txt",
+          sdl::FormatKeptChoice(sdl::ChoiceOf({"Mesa Intel(R) UHD Graphics 620", {library}}, "dummy")));
+    auto outsideBefore = testsupport::Snapshot(outside);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a FIFO", [&] { testsupport::MakeFifo(file); }},
+        {"a link to a choice elsewhere", [&] { fs::create_symlink(outside / "choice.txt", file); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file of 2 GiB",
+         [&] {
+             Write(file, "");
+             fs::resize_file(file, uint64_t(2) << 30);
+         }},
+    };
+    int runs = 0;
+    for (const Case& c : cases) {
+        fs::remove(file);
+        c.plant();
+        logged.clear();
+        testsupport::ResetPeakResident();
+        long before = testsupport::PeakResidentKilobytes();
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software)
+            << c.what;
+        EXPECT_EQ(Runs(folder.Path()), ++runs) << c.what;
+        EXPECT_LT(testsupport::PeakResidentKilobytes() - before, 64 * 1024) << c.what;
+        // Said once, then decided as with no file, and kept in its place.
+        EXPECT_EQ(logged.size(), 2u) << c.what;
+        EXPECT_NE(logged.empty() ? std::string::npos : logged[0].find(file.string()), std::string::npos)
+            << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << c.what;
+        auto kept = sdl::ParseKeptChoice(Read(file));
+        EXPECT_EQ(kept ? kept->renderer : "", "llvmpipe") << c.what;
+    }
+    EXPECT_EQ(testsupport::Snapshot(outside), outsideBefore);
+}
+
+TEST_F(ChoosingTheDrawingPath, AChoiceIsWrittenOnlyInsideTheDataFolderAndOnlyWhole) {
+    fs::path emulated = FakeProbe(folder.Path(), "llvmpipe", library);
+    fs::path outside = folder.Path() / "outside", file = data() / sdl::keptChoiceFileName;
+    fs::create_directories(outside);
+    fs::create_directories(data());
+    Write(outside / "mine.txt", "someone else's");
+    auto outsideBefore = testsupport::Snapshot(outside);
+    fs::path fresh = file;
+    fresh += ".new";
+    for (const fs::path& target : {outside / "mine.txt", outside / "made.txt"}) {
+        fs::remove(file);
+        fs::remove(fresh);
+        fs::create_symlink(target, fresh);
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software);
+        EXPECT_TRUE(sdl::ParseKeptChoice(Read(file))) << target;
+        EXPECT_EQ(testsupport::Snapshot(outside), outsideBefore) << target;
+    }
+
+    // A full disk keeps nothing, not even part of a file.
+    fs::remove(file);
+    fs::remove(fresh);
+    logged.clear();
+    {
+        testsupport::FullDisk full;
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software);
+    }
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("cannot keep"), std::string::npos) << logged.back();
+    EXPECT_TRUE(fs::is_empty(data()));
 }
 
 TEST_F(ChoosingTheDrawingPath, WithoutAFolderToKeepItTheProbeIsAskedEveryTime) {
