@@ -133,6 +133,11 @@ std::filesystem::path KeptPictureFile(const std::filesystem::path& folder, const
                      std::to_string(width) + "x" + std::to_string(height) + std::string(suffix));
 }
 
+void RemoveUnfinishedPictures(const std::filesystem::path& folder) {
+    if (RealFolder(folder))
+        engine::RemoveKeptLeftovers(folder);
+}
+
 Rasterised RasteriseKept(const std::filesystem::path& folder, const std::string& file, int width,
                          int height) {
     if (static_cast<long>(width) * height < keptFromPixels)

@@ -21,6 +21,9 @@ inline constexpr long keptFromPixels = 128 * 1024;
 std::filesystem::path KeptPictureFile(const std::filesystem::path& folder, const std::string& file, int width,
                                       int height);
 
+// Removes what a game ended mid-write left in `folder`: at the start, before any picture is kept.
+void RemoveUnfinishedPictures(const std::filesystem::path& folder);
+
 // The picture as kept in `folder` when it was kept from this very file (same modification time and
 // length) at this size; else rasterised and, when it is large, kept there for the next start.
 Rasterised RasteriseKept(const std::filesystem::path& folder, const std::string& file, int width, int height);

@@ -73,6 +73,8 @@ Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem
     size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
     texts.SetBudget(screen);
     sprites.SetBudget(4 * screen);
+    if (!this->keptPictures.empty())
+        RemoveUnfinishedPictures(this->keptPictures);
 }
 
 Renderer::~Renderer() = default;

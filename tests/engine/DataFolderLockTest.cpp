@@ -59,8 +59,8 @@ TEST(DataFolderLock, SomethingElseInPlaceOfTheLockFileIsNotFollowedNorWaitedOn) 
 TEST(DataFolderLock, TheHolderRemovesWhatAGameEndedMidWriteLeft) {
     testsupport::TempDir dir;
     auto folder = dir.Path() / "data";
-    std::filesystem::create_directories(folder / "pictures");
-    auto leftover = folder / "pictures" / "Sky.pixels.new-a1B2c3";
+    std::filesystem::create_directories(folder);
+    auto leftover = folder / "renderer-choice.txt.zobrinel-new-a1B2c3";
     testsupport::WriteText(leftover, "half");
     testsupport::WriteText(folder / "notes.txt", "mine");
     {

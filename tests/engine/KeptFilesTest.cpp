@@ -81,30 +81,30 @@ TEST_F(KeptFiles, AWriteThatFailsLeavesTheFileAsItWasAndNothingBeside) {
 
 TEST_F(KeptFiles, LeftoversOfAnInterruptedWriteGoAndNothingElse) {
     fs::create_directory(data / "pictures");
-    fs::create_directory(outside / "pictures");
-    fs::create_symlink(outside / "pictures", data / "linked");
+    fs::create_symlink(outside, data / "linked");
     // As a write ended between making its temporary file and renaming it leaves them.
-    for (const fs::path& leftover :
-         {data / "renderer-choice.txt.new-a1B2c3", data / "pictures" / "Sky.pixels.new-ZZZZZZ",
-          outside / "pictures" / "Sky.pixels.new-ZZZZZZ"})
-        WriteText(leftover, "half");
+    WriteText(data / "renderer-choice.txt.zobrinel-new-a1B2c3", "half");
+    WriteText(data / "pictures" / "Sky.pixels.zobrinel-new-ZZZZZZ", "half, in a folder of its own");
+    WriteText(outside / "Sky.pixels.zobrinel-new-ZZZZZZ", "half, beyond a link");
     // Names that are not the writer's, or things that are not regular files.
     for (const char* name :
-         {"notes.new-a1B2c", "notes.new-a1B2c3d", "notes.new-a1_2c3", ".new-a1B2c3", "notes.txt"})
+         {"notes.zobrinel-new-a1B2c", "notes.zobrinel-new-a1B2c3d", "notes.zobrinel-new-a1_2c3",
+          ".zobrinel-new-a1B2c3", "notes.new-a1B2c3", "notes.txt"})
         WriteText(data / name, "mine");
-    testsupport::MakeFifo(data / "fifo.new-a1B2c3");
-    fs::create_symlink(outside / "mine.txt", data / "link.new-a1B2c3");
-    fs::create_directories(data / "folder.new-a1B2c3");
+    testsupport::MakeFifo(data / "fifo.zobrinel-new-a1B2c3");
+    fs::create_symlink(outside / "mine.txt", data / "link.zobrinel-new-a1B2c3");
+    fs::create_directories(data / "folder.zobrinel-new-a1B2c3");
     auto outsideBefore = Snapshot(outside);
 
     engine::RemoveKeptLeftovers(data);
     std::vector<std::string> left;
     for (const auto& [name, contents] : Snapshot(data))
         left.push_back(name);
-    EXPECT_EQ(left,
-              (std::vector<std::string>{".new-a1B2c3", "fifo.new-a1B2c3", "folder.new-a1B2c3",
-                                        "link.new-a1B2c3", "linked", "notes.new-a1B2c", "notes.new-a1B2c3d",
-                                        "notes.new-a1_2c3", "notes.txt", "pictures"}));
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        ".zobrinel-new-a1B2c3", "fifo.zobrinel-new-a1B2c3", "folder.zobrinel-new-a1B2c3",
+                        "link.zobrinel-new-a1B2c3", "linked", "notes.new-a1B2c3", "notes.txt",
+                        "notes.zobrinel-new-a1B2c", "notes.zobrinel-new-a1B2c3d", "notes.zobrinel-new-a1_2c3",
+                        "pictures", "pictures/Sky.pixels.zobrinel-new-ZZZZZZ"}));
     EXPECT_EQ(Snapshot(outside), outsideBefore);
 }
 

@@ -183,14 +183,26 @@ TEST_F(KeptPicturesBeside, AnythingButARegularKeptFileIsRasterisedAgainAndNothin
 }
 
 TEST_F(KeptPicturesBeside, PicturesAreKeptOnlyInARealFolder) {
-    // Another size of the picture, in the folder the link leads to, would be taken for its own.
+    // Another size of the picture, in the folder the link leads to, would be taken for its own, and a
+    // file there named as a kept picture's temporary one for a leftover.
     testsupport::WriteText(sdl::KeptPictureFile(outside, sky, 640, 480), "someone else's");
+    fs::path unfinished = file;
+    unfinished += ".zobrinel-new-a1B2c3";
+    testsupport::WriteText(outside / unfinished.filename(), "someone else's");
     auto before = testsupport::Snapshot(outside);
     fs::remove(kept);
     fs::create_directory_symlink(outside, kept);
+    sdl::RemoveUnfinishedPictures(kept);
     EXPECT_TRUE(Fresh(sdl::RasteriseKept(kept, sky, 512, 384)));
     EXPECT_TRUE(Fresh(sdl::RasteriseKept(kept, sky, 512, 384)));
     EXPECT_EQ(testsupport::Snapshot(outside), before);
+
+    // In a real folder, what a game ended mid-write left goes at the next start.
+    fs::remove(kept);
+    fs::create_directory(kept);
+    testsupport::WriteText(unfinished, "half");
+    sdl::RemoveUnfinishedPictures(kept);
+    EXPECT_TRUE(fs::is_empty(kept));
 }
 
 TEST(KeptPictures, PicturesOfOneNameInTwoFoldersAreKeptApart) {

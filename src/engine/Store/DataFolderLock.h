@@ -12,7 +12,8 @@ namespace engine {
 // stays.
 class DataFolderLock {
 public:
-    // Takes the lock, never waiting, and then removes what a game ended mid-write left in the folder.
+    // Takes the lock, never waiting, and then removes the temporary files that a game ended mid-write
+    // left in the folder.
     // A folder that cannot hold the lock file (a read-only disk, something other than a regular file
     // in its place) gives no lock but no refusal either.
     explicit DataFolderLock(const std::filesystem::path& folder);

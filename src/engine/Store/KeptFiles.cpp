@@ -15,8 +15,9 @@ namespace engine {
 
 namespace {
 
-// A temporary file is its kept file's name and this, then six letters or digits.
-constexpr std::string_view temporaryMark = ".new-";
+// A temporary file is its kept file's name and this, then six letters or digits: a name no one
+// else gives a file.
+constexpr std::string_view temporaryMark = ".zobrinel-new-";
 constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t randomLength = 6;
 
@@ -56,18 +57,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(wrote));
     }
     return true;
-}
-
-void RemoveTemporaries(const std::filesystem::path& folder, bool andFolders) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        auto type = entry.symlink_status(error).type();
-        if (type == std::filesystem::file_type::directory && andFolders)
-            RemoveTemporaries(entry.path(), false);
-        else if (type == std::filesystem::file_type::regular &&
-                 IsTemporaryName(entry.path().filename().string()))
-            std::filesystem::remove(entry.path(), error);
-    }
 }
 
 } // namespace
@@ -162,7 +151,11 @@ bool WriteKeptFile(const std::filesystem::path& file, std::initializer_list<std:
 }
 
 void RemoveKeptLeftovers(const std::filesystem::path& folder) {
-    RemoveTemporaries(folder, true);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.symlink_status(error).type() == std::filesystem::file_type::regular &&
+            IsTemporaryName(entry.path().filename().string()))
+            std::filesystem::remove(entry.path(), error);
 }
 
 } // namespace engine

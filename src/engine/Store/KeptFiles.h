@@ -51,9 +51,9 @@ std::optional<std::string> ReadKeptFile(const std::filesystem::path& file, uint6
 // no temporary file is left; `file` is as it was.
 bool WriteKeptFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces);
 
-// Removes the temporary files that WriteKeptFile left in `folder` and its folders (real ones, not
-// links) when the process ended before renaming them: regular files of its own naming only. Only the
-// folder's one user may call it, another could be writing them.
+// Removes the temporary files that WriteKeptFile left in `folder` when the process ended before
+// renaming them: regular files of its own naming only. Only the folder's one user may call it, at its
+// start: another could be writing them.
 void RemoveKeptLeftovers(const std::filesystem::path& folder);
 
 } // namespace engine
