@@ -1,32 +1,56 @@
 #include "sdl/KeptPictures.h"
 
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "engine/Store/KeptFiles.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
 #include <string_view>
 
 namespace sdl {
 
 namespace {
 
-constexpr const char* magic = "zobrinel picture 1";
+constexpr const char* magic = "zobrinel picture 2";
+constexpr std::string_view suffix = ".pixels";
 
-// What the kept pixels were rasterised from, as the header says it.
-std::string Header(const std::string& file, int width, int height, int pitch, uint32_t format) {
+// The picture's file, in a name: stems repeat across folders.
+std::string FileHash(const std::string& file) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : file)
+        hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+// The picture's file as it is now (modification time and length); empty when it cannot be read.
+std::string Stamp(const std::string& file) {
     std::error_code error;
     auto modified = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+    if (error)
+        return {};
     auto bytes = std::filesystem::file_size(file, error);
     if (error)
         return {};
-    std::ostringstream header;
-    header << magic << "\nsource " << file << "\nstamp " << modified << ' ' << bytes << "\nsize " << width
-           << ' ' << height << ' ' << pitch << ' ' << format << "\n\n";
-    return header.str();
+    return std::to_string(modified) + ' ' + std::to_string(bytes);
+}
+
+// What the kept pixels were rasterised from, then how they lie (the rasteriser's pitch and format).
+std::string Origin(const std::string& key, const std::string& stamp) {
+    return std::string(magic) + "\npicture " + key + "\nstamp " + stamp + "\npixels ";
+}
+std::string Header(const std::string& key, const std::string& stamp, int pitch, uint32_t format) {
+    return Origin(key, stamp) + std::to_string(pitch) + ' ' + std::to_string(format) + "\n\n";
+}
+
+bool RealFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
 }
 
 // "640x480.pixels"
 bool IsSize(std::string_view rest) {
-    constexpr std::string_view suffix = ".pixels";
     if (!rest.ends_with(suffix))
         return false;
     rest.remove_suffix(suffix.size());
@@ -37,84 +61,97 @@ bool IsSize(std::string_view rest) {
     return x != std::string_view::npos && digits(rest.substr(0, x)) && digits(rest.substr(x + 1));
 }
 
-SurfacePtr ReadKept(const std::filesystem::path& kept, const std::string& file, int width, int height) {
-    std::ifstream in(kept, std::ios::binary);
+SurfacePtr ReadKept(const std::filesystem::path& kept, const std::string& key, const std::string& stamp,
+                    int width, int height) {
+    // Nothing is read past the longest header before the header is checked, nor past its pixels,
+    // four bytes each (SDL's 32-bit rows have no padding).
+    size_t headerLimit = Header(key, stamp, INT_MAX, UINT32_MAX).size();
+    auto in = engine::OpenKeptFile(kept, headerLimit + static_cast<uint64_t>(width) * 4 * height);
     if (!in)
         return nullptr;
+    std::string head(static_cast<size_t>(std::min<uint64_t>(in->Size(), headerLimit)), '\0');
+    if (!in->ReadAt(0, head.data(), head.size()))
+        return nullptr;
     // The format and pitch are the rasteriser's; the header says which they were.
-    std::string line, header;
-    for (int lines = 0; lines < 5 && std::getline(in, line); ++lines)
-        header += line + '\n';
+    std::string origin = Origin(key, stamp);
+    if (!head.starts_with(origin))
+        return nullptr;
     int pitch = 0;
     uint32_t format = 0;
-    if (size_t at = header.find("\nsize "); at != std::string::npos) {
-        std::istringstream size(header.substr(at + 6));
-        int w = 0, h = 0;
-        size >> w >> h >> pitch >> format;
-        if (w != width || h != height)
-            return nullptr;
-    }
+    const char *at = head.data() + origin.size(), *end = head.data() + head.size();
+    auto [afterPitch, pitchError] = std::from_chars(at, end, pitch);
+    if (pitchError != std::errc{} || afterPitch == end)
+        return nullptr;
+    std::from_chars(afterPitch + 1, end, format);
+    std::string header = Header(key, stamp, pitch, format);
     bool fourBytes = SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format);
-    if (!fourBytes || pitch < width * 4 || header != Header(file, width, height, pitch, format))
+    uint64_t bytes = static_cast<uint64_t>(pitch) * static_cast<uint64_t>(height);
+    if (!head.starts_with(header) || !fourBytes || pitch < width * 4 || in->Size() != header.size() + bytes)
         return nullptr;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-    if (!surface || surface->pitch != pitch)
-        return nullptr;
-    auto* pixels = static_cast<char*>(surface->pixels);
-    std::streamsize bytes = static_cast<std::streamsize>(pitch) * height;
-    if (!in.read(pixels, bytes) || in.peek() != std::char_traits<char>::eof())
+    if (!surface || surface->pitch != pitch || !in->ReadAt(header.size(), surface->pixels, bytes))
         return nullptr;
     return surface;
 }
 
-void Keep(const std::filesystem::path& kept, const std::string& file, const SDL_Surface& surface) {
-    std::string header = Header(file, surface.w, surface.h, surface.pitch, surface.format->format);
-    if (header.empty())
-        return;
+void Keep(const std::filesystem::path& folder, const std::string& file, const std::string& stamp,
+          const SDL_Surface& surface) {
     std::error_code error;
-    std::filesystem::create_directories(kept.parent_path(), error);
-    std::filesystem::path fresh = kept;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << header;
-        out.write(static_cast<const char*>(surface.pixels),
-                  static_cast<std::streamsize>(surface.pitch) * surface.h);
-        if (!out.flush())
-            return std::filesystem::remove(fresh, error), void();
-    }
-    // Other sizes of the picture go: a window keeps its size, and a new one is a new start.
-    std::string prefix = kept.filename().string();
-    prefix = prefix.substr(0, prefix.rfind('-') + 1);
-    for (const auto& entry : std::filesystem::directory_iterator(kept.parent_path(), error)) {
+    std::filesystem::create_directories(folder, error);
+    if (!RealFolder(folder))
+        return;
+    std::filesystem::path kept = KeptPictureFile(folder, file, surface.w, surface.h);
+    std::string header =
+        Header(PictureKey(file, surface.w, surface.h), stamp, surface.pitch, surface.format->format);
+    std::string_view pixels(static_cast<const char*>(surface.pixels),
+                            static_cast<size_t>(surface.pitch) * static_cast<size_t>(surface.h));
+    if (!engine::WriteKeptFile(kept, {header, pixels}))
+        return;
+    // Other sizes of the picture go: a window keeps its size, and a new one is a new start. So does
+    // what was kept of it when kept files were named by their stem alone.
+    std::string stem = std::filesystem::path(file).stem().string() + "-";
+    std::string own = stem + FileHash(file) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
-        if (name != kept.filename().string() && name.starts_with(prefix) &&
-            IsSize(name.substr(prefix.size())))
+        bool other = name != kept.filename().string() &&
+                     ((name.starts_with(own) && IsSize(name.substr(own.size()))) ||
+                      (name.starts_with(stem) && IsSize(name.substr(stem.size()))));
+        if (other && entry.symlink_status(error).type() == std::filesystem::file_type::regular)
             std::filesystem::remove(entry.path(), error);
     }
-    std::filesystem::rename(fresh, kept, error);
-    if (error)
-        std::filesystem::remove(fresh, error);
 }
 
 } // namespace
 
+std::string PictureKey(const std::string& file, int width, int height) {
+    return file + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
 std::filesystem::path KeptPictureFile(const std::filesystem::path& folder, const std::string& file, int width,
                                       int height) {
-    return folder / (std::filesystem::path(file).stem().string() + "-" + std::to_string(width) + "x" +
-                     std::to_string(height) + ".pixels");
+    return folder / (std::filesystem::path(file).stem().string() + "-" + FileHash(file) + "-" +
+                     std::to_string(width) + "x" + std::to_string(height) + std::string(suffix));
+}
+
+void RemoveUnfinishedPictures(const std::filesystem::path& folder) {
+    if (RealFolder(folder))
+        engine::RemoveKeptLeftovers(folder);
 }
 
 Rasterised RasteriseKept(const std::filesystem::path& folder, const std::string& file, int width,
                          int height) {
     if (static_cast<long>(width) * height < keptFromPixels)
         return RasteriseSvg(file, width, height);
-    std::filesystem::path kept = KeptPictureFile(folder, file, width, height);
-    if (SurfacePtr surface = ReadKept(kept, file, width, height))
-        return {std::move(surface), {}};
+    std::string stamp = Stamp(file);
+    if (stamp.empty())
+        return RasteriseSvg(file, width, height);
+    if (RealFolder(folder))
+        if (SurfacePtr surface = ReadKept(KeptPictureFile(folder, file, width, height),
+                                          PictureKey(file, width, height), stamp, width, height))
+            return {std::move(surface), {}};
     Rasterised picture = RasteriseSvg(file, width, height);
     if (picture.surface && picture.surface->w == width && picture.surface->h == height)
-        Keep(kept, file, *picture.surface);
+        Keep(folder, file, stamp, *picture.surface);
     return picture;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
 #include "sdl/AheadRasteriser.h"
+#include "sdl/KeptPictures.h"
 #include "sdl/TtfFonts.h"
 
 #include <SDL_image.h>
@@ -46,7 +47,7 @@ uint8_t Multiply(uint8_t a, uint8_t b) {
 // A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
 std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
     std::string file = sprite.file.string();
-    return sprite.IsVector() ? file + "@" + std::to_string(width) + "x" + std::to_string(height) : file;
+    return sprite.IsVector() ? PictureKey(file, width, height) : file;
 }
 
 // The size an image is drawn at; none when it draws no picture.
@@ -72,6 +73,8 @@ Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem
     size_t screen = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
     texts.SetBudget(screen);
     sprites.SetBudget(4 * screen);
+    if (!this->keptPictures.empty())
+        RemoveUnfinishedPictures(this->keptPictures);
 }
 
 Renderer::~Renderer() = default;

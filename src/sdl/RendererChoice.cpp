@@ -2,6 +2,7 @@
 
 #include "engine/Core/Settings.h"
 #include "engine/Log.h"
+#include "engine/Store/KeptFiles.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -10,14 +11,11 @@
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <spawn.h>
-#include <sstream>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace sdl {
 
@@ -54,29 +52,6 @@ std::vector<std::string_view> Lines(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     return lines;
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteFileReplacing(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path fresh = file;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush())
-            return false;
-    }
-    std::filesystem::rename(fresh, file, error);
-    if (error)
-        std::filesystem::remove(fresh, error);
-    return !error;
 }
 
 } // namespace
@@ -159,7 +134,9 @@ std::optional<ProbeReport> ParseProbeReport(std::string_view output) {
         if (key == "renderer") {
             report.renderer = value;
             answered = true;
-        } else if (key == "library" && !value.empty()) {
+        } else if (key == "library" && !value.empty() &&
+                   std::find(report.libraries.begin(), report.libraries.end(), value) ==
+                       report.libraries.end()) {
             report.libraries.emplace_back(value);
         }
     }
@@ -193,57 +170,97 @@ std::optional<ProbeReport> RunProbe(const std::filesystem::path& program,
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    // Made before the fork: the child of a process with threads may only make system calls.
     std::string name = program.string();
     char* argv[] = {name.data(), nullptr};
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, name.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t game = getpid();
+    pid_t child = fork();
+    if (child == 0) {
+        // A group of its own, so that whatever it starts can be ended with it, and an end of its own
+        // when the game's ends first (strictly, when the thread that started it ends).
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != game)
+            _exit(127);
+        if (fds[1] == STDOUT_FILENO)
+            fcntl(STDOUT_FILENO, F_SETFD, 0);
+        else
+            dup2(fds[1], STDOUT_FILENO);
+        execv(name.c_str(), argv);
+        _exit(127);
+    }
     close(fds[1]);
-    if (spawned != 0) {
+    if (child < 0) {
         close(fds[0]);
         return std::nullopt;
     }
+    setpgid(child, child);
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    // Its end wakes the wait at once; without pidfds it is looked for every few milliseconds.
+    int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
 
-    // A driver that hangs must not hang the game's start.
+    // Neither a driver that hangs nor one that prints without end may hold up the game's start.
     auto deadline = std::chrono::steady_clock::now() + patience;
     std::string output;
-    bool ended = false;
-    while (!ended) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                          std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd readable{fds[0], POLLIN, 0};
-        int ready = poll(&readable, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;
+    bool open = true, overflowed = false, exited = false;
+    // Takes what the pipe holds now, until it ends or says more than a probe says.
+    auto drain = [&] {
         char buffer[4096];
-        ssize_t got = read(fds[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            ended = true;
-        else
-            output.append(buffer, static_cast<size_t>(got));
+        while (open) {
+            ssize_t got = read(fds[0], buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && errno == EAGAIN)
+                return;
+            if (got <= 0) {
+                open = false;
+            } else if (output.size() + static_cast<size_t>(got) > probeOutputLimit) {
+                overflowed = true;
+                return;
+            } else {
+                output.append(buffer, static_cast<size_t>(got));
+            }
+        }
+    };
+    while (true) {
+        siginfo_t info{};
+        exited = waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                 info.si_pid == child;
+        // Read whatever the time: a game paused past the deadline still takes an answer given in it.
+        drain();
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (exited || overflowed || left <= 0)
+            break;
+        pollfd waits[2];
+        nfds_t count = 0;
+        if (ended >= 0)
+            waits[count++] = {ended, POLLIN, 0};
+        if (open)
+            waits[count++] = {fds[0], POLLIN, 0};
+        poll(waits, count, ended >= 0 ? static_cast<int>(left) : std::min(static_cast<int>(left), 5));
     }
     close(fds[0]);
-    if (!ended)
-        kill(child, SIGKILL);
+    // Its group goes before it is reaped, while its id cannot yet be anyone else's.
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!ended)
+    if (ended >= 0)
+        close(ended);
+    // A probe that failed or crashed may have printed anything before it did.
+    if (!exited || overflowed || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return ParseProbeReport(output);
 }
 
 std::filesystem::path ProbeProgram() {
-    return ZOBRINEL_GL_PROBE;
+    std::error_code error;
+    std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return game.parent_path() / ZOBRINEL_GL_PROBE_NAME;
 }
 
 DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::filesystem::path& dataFolder,
@@ -255,8 +272,9 @@ DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::files
     std::filesystem::path file =
         dataFolder.empty() ? std::filesystem::path() : dataFolder / keptChoiceFileName;
     if (!file.empty())
-        if (auto kept = ParseKeptChoice(ReadFile(file)); kept && StillHolds(*kept, video))
-            return kept->path;
+        if (auto text = engine::ReadKeptFile(file, keptChoiceLimit))
+            if (auto kept = ParseKeptChoice(*text); kept && StillHolds(*kept, video))
+                return kept->path;
 
     auto report = RunProbe(probe);
     if (!report) {
@@ -267,7 +285,11 @@ DrawingPath ChooseDrawingPath(const engine::Settings& settings, const std::files
     engine::Log("Renderer: OpenGL draws with " + (report->renderer.empty() ? "nothing" : report->renderer) +
                 (choice.path == DrawingPath::Gpu ? "; drawing with the GPU" : "; drawing in software"));
     // Without libraries to key it by, the choice could never be decided again: it is not kept.
-    if (!file.empty() && !choice.libraries.empty() && !WriteFileReplacing(file, FormatKeptChoice(choice)))
+    if (file.empty() || choice.libraries.empty())
+        return choice.path;
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (!engine::WriteKeptFile(file, {FormatKeptChoice(choice)}))
         engine::Log("Renderer: cannot keep the renderer choice in " + file.string() +
                     "; deciding at every start");
     return choice.path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -56,15 +57,21 @@ std::optional<ProbeReport> ParseProbeReport(std::string_view output);
 // The decision of a report: the GPU only when a real one draws.
 KeptChoice ChoiceOf(const ProbeReport& report, std::string videoDriver);
 
-// Runs the probe program and reads its report; none when it cannot run or does not answer in time
-// (it is ended then).
+// A probe says a couple of kilobytes; more is not a probe's report.
+inline constexpr size_t probeOutputLimit = 16 * 1024;
+
+// Runs the probe program and reads its report. None unless it ends by itself within `patience`,
+// successfully and having said at most probeOutputLimit. Whatever the outcome, it and what it
+// started in its process group have ended when this returns, it reaped; and it ends with the game
+// should the game end first.
 std::optional<ProbeReport> RunProbe(const std::filesystem::path& program,
                                     std::chrono::milliseconds patience = std::chrono::seconds(5));
-// The probe built with the game (gl_probe.cpp).
+// The probe beside the game's own executable, where the two are built and go together.
 std::filesystem::path ProbeProgram();
 
-// The file the choice is kept in.
+// The file the choice is kept in, and the most it can hold: a report's libraries with their times.
 inline constexpr const char* keptChoiceFileName = "renderer-choice.txt";
+inline constexpr size_t keptChoiceLimit = 4 * probeOutputLimit;
 
 // Forced by the setting, else kept in `dataFolder` and still holding, else found out by the probe
 // and kept there (written only here, where the folder is the game's own; an empty folder or one

@@ -1,5 +1,6 @@
 #include "engine/Store/DataFolderLock.h"
 
+#include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,45 @@ TEST(DataFolderLock, AFolderThatCannotHoldTheLockRefusesNobody) {
     DataFolderLock lock(notAFolder);
     EXPECT_TRUE(lock.Acquired());
     EXPECT_FALSE(lock.Held());
+}
+
+TEST(DataFolderLock, SomethingElseInPlaceOfTheLockFileIsNotFollowedNorWaitedOn) {
+    testsupport::TempDir dir;
+    auto folder = dir.Path() / "data", outside = dir.Path() / "outside";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_symlink(outside / "made.lock", folder / DataFolderLock::fileName);
+    {
+        DataFolderLock lock(folder);
+        EXPECT_TRUE(lock.Acquired());
+        EXPECT_FALSE(lock.Held());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+    std::filesystem::remove(folder / DataFolderLock::fileName);
+    testsupport::MakeFifo(folder / DataFolderLock::fileName);
+    DataFolderLock lock(folder);
+    EXPECT_TRUE(lock.Acquired());
+    EXPECT_FALSE(lock.Held());
+}
+
+TEST(DataFolderLock, TheHolderRemovesWhatAGameEndedMidWriteLeft) {
+    testsupport::TempDir dir;
+    auto folder = dir.Path() / "data";
+    std::filesystem::create_directories(folder);
+    auto leftover = folder / "renderer-choice.txt.zobrinel-new-a1B2c3";
+    testsupport::WriteText(leftover, "half");
+    testsupport::WriteText(folder / "notes.txt", "mine");
+    {
+        DataFolderLock first(folder);
+        EXPECT_FALSE(std::filesystem::exists(leftover));
+        EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+        // A second game refused the folder leaves alone what the first is writing.
+        testsupport::WriteText(leftover, "being written");
+        DataFolderLock second(folder);
+        EXPECT_FALSE(second.Acquired());
+        EXPECT_TRUE(std::filesystem::exists(leftover));
+    }
 }
 
 } // namespace

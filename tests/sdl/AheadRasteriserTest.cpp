@@ -1,10 +1,13 @@
 #include "sdl/AheadRasteriser.h"
 
+#include "engine/Log.h"
 #include "sdl/KeptPictures.h"
+#include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +117,121 @@ TEST(KeptPictures, ABrokenKeptFileIsRasterisedAgain) {
     std::ofstream(file, std::ios::binary) << "zobrinel picture 1\nsource elsewhere\n";
     EXPECT_TRUE(SamePixels(*sdl::RasteriseKept(kept, sky, 512, 384).surface, *fresh.surface));
     EXPECT_GT(fs::file_size(file), 512u * 384 * 4);
+}
+
+// Kept pictures of a test, beside a folder that is not the game's.
+class KeptPicturesBeside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(kept);
+        fs::create_directories(outside);
+        testsupport::WriteText(outside / "mine.txt", "someone else's");
+        fresh = sdl::RasteriseSvg(sky, 512, 384);
+        ASSERT_TRUE(fresh.surface);
+        engine::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override { engine::SetLogSink({}); }
+
+    bool Fresh(const sdl::Rasterised& picture) const {
+        return picture.surface && SamePixels(*picture.surface, *fresh.surface);
+    }
+
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures", outside = folder.Path() / "outside";
+    std::string sky = WriteSvg(folder.Path(), "Sky");
+    fs::path file = sdl::KeptPictureFile(kept, sky, 512, 384);
+    sdl::Rasterised fresh;
+    std::vector<std::string> logged;
+};
+
+TEST_F(KeptPicturesBeside, AnythingButARegularKeptFileIsRasterisedAgainAndNothingElsewhereIsTouched) {
+    fs::path temporary = file;
+    temporary += ".new";
+    auto before = testsupport::Snapshot(outside);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        size_t lines;
+        bool full = false;
+    } cases[] = {
+        {"a FIFO", [&] { testsupport::MakeFifo(file); }, 1},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, 1},
+        {"a FIFO at the temporary name", [&] { testsupport::MakeFifo(temporary); }, 0},
+        {"a link at the temporary name", [&] { fs::create_symlink(outside / "mine.txt", temporary); }, 0},
+        {"a full disk", [] {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(kept);
+        fs::create_directories(kept);
+        c.plant();
+        logged.clear();
+        {
+            std::optional<testsupport::FullDisk> disk;
+            if (c.full)
+                disk.emplace(4096);
+            EXPECT_TRUE(Fresh(sdl::RasteriseKept(kept, sky, 512, 384))) << c.what;
+        }
+        EXPECT_EQ(logged.size(), c.lines) << c.what;
+        EXPECT_EQ(testsupport::Snapshot(outside), before) << c.what;
+        // Kept in its place and nowhere else, unless the disk was full; what was planted beside it stays.
+        auto left = testsupport::Snapshot(kept);
+        left.erase(temporary.filename().string());
+        EXPECT_EQ(left.size(), c.full ? 0u : 1u) << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), c.full ? fs::file_type::not_found : fs::file_type::regular)
+            << c.what;
+    }
+}
+
+TEST_F(KeptPicturesBeside, PicturesAreKeptOnlyInARealFolder) {
+    // Another size of the picture, in the folder the link leads to, would be taken for its own, and a
+    // file there named as a kept picture's temporary one for a leftover.
+    testsupport::WriteText(sdl::KeptPictureFile(outside, sky, 640, 480), "someone else's");
+    fs::path unfinished = file;
+    unfinished += ".zobrinel-new-a1B2c3";
+    testsupport::WriteText(outside / unfinished.filename(), "someone else's");
+    auto before = testsupport::Snapshot(outside);
+    fs::remove(kept);
+    fs::create_directory_symlink(outside, kept);
+    sdl::RemoveUnfinishedPictures(kept);
+    EXPECT_TRUE(Fresh(sdl::RasteriseKept(kept, sky, 512, 384)));
+    EXPECT_TRUE(Fresh(sdl::RasteriseKept(kept, sky, 512, 384)));
+    EXPECT_EQ(testsupport::Snapshot(outside), before);
+
+    // In a real folder, what a game ended mid-write left goes at the next start.
+    fs::remove(kept);
+    fs::create_directory(kept);
+    testsupport::WriteText(unfinished, "half");
+    sdl::RemoveUnfinishedPictures(kept);
+    EXPECT_TRUE(fs::is_empty(kept));
+}
+
+TEST(KeptPictures, PicturesOfOneNameInTwoFoldersAreKeptApart) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    fs::create_directories(folder.Path() / "a");
+    fs::create_directories(folder.Path() / "b");
+    std::string a = WriteSvg(folder.Path() / "a", "Sky"), b = WriteSvg(folder.Path() / "b", "Sky", "#1c0a2b");
+    // What an earlier game kept by the name alone goes too.
+    fs::create_directories(kept);
+    testsupport::WriteText(kept / "Sky-512x384.pixels", "kept before");
+
+    sdl::RasteriseKept(kept, a, 512, 384);
+    sdl::RasteriseKept(kept, b, 512, 384);
+    ASSERT_NE(sdl::KeptPictureFile(kept, a, 512, 384), sdl::KeptPictureFile(kept, b, 512, 384));
+    EXPECT_FALSE(fs::exists(kept / "Sky-512x384.pixels"));
+    // Each is read back from its own file.
+    for (const std::string& picture : {a, b}) {
+        fs::path file = sdl::KeptPictureFile(kept, picture, 512, 384);
+        ASSERT_TRUE(fs::exists(file)) << picture;
+        {
+            std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+            edit.seekp(-4, std::ios::end);
+            edit.write("\x01\x02\x03\x04", 4);
+        }
+        sdl::Rasterised read = sdl::RasteriseKept(kept, picture, 512, 384);
+        ASSERT_TRUE(read.surface);
+        EXPECT_FALSE(SamePixels(*read.surface, *sdl::RasteriseSvg(picture, 512, 384).surface)) << picture;
+    }
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 #include "engine/Core/Settings.h"
 #include "engine/Log.h"
 #include "sdl/Window.h"
+#include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +37,34 @@ fs::path FakeProbe(const fs::path& folder, const std::string& renderer, const fs
                       renderer + "\\nlibrary " + library.string() + "\\n'\n");
     fs::permissions(script, fs::perms::owner_all);
     return script;
+}
+
+fs::path Script(const fs::path& file, const std::string& body) {
+    Write(file, "#!/bin/sh\n" + body);
+    fs::permissions(file, fs::perms::owner_all);
+    return file;
+}
+
+std::vector<pid_t> Pids(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<pid_t> pids;
+    for (pid_t pid; in >> pid;)
+        pids.push_back(pid);
+    return pids;
+}
+
+// Ended within a few seconds: gone, or a zombie only waiting for whoever reaps it.
+bool Ends(pid_t pid) {
+    for (int wait = 0; wait < 500; ++wait) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("State:")) {
+        }
+        if (line.empty() || line.find("zombie") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 int Runs(const fs::path& folder) {
@@ -164,6 +199,68 @@ TEST(RendererChoice, AProbeThatCannotRunOrHangsGivesNoReport) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+TEST(RendererChoice, AProbeThatMisbehavesGivesNoReportAndLeavesNothingRunning) {
+    testsupport::TempDir folder;
+    fs::path pids = folder.Path() / "pids";
+    std::string note = "echo $$ >> '" + pids.string() + "'\n";
+    struct Case {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"closes its output and keeps running", note + "exec >&-\nexec sleep 60\n"},
+        {"answers and hangs", note + "echo renderer llvmpipe\nexec sleep 60\n"},
+        {"answers and crashes", "echo renderer llvmpipe\nkill -SEGV $$\n"},
+        {"answers and fails", "echo renderer llvmpipe\nexit 3\n"},
+        {"prints without end", "exec yes 'library /lib/x86_64-linux-gnu/libGL.so.1'\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(pids);
+        fs::path probe = Script(folder.Path() / "probe", c.body);
+        testsupport::ResetPeakResident();
+        long before = testsupport::PeakResidentKilobytes();
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(sdl::RunProbe(probe, std::chrono::seconds(2)), std::nullopt) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.what;
+        EXPECT_LT(testsupport::PeakResidentKilobytes() - before, 64 * 1024) << c.what;
+        for (pid_t pid : Pids(pids))
+            EXPECT_TRUE(Ends(pid)) << c.what;
+    }
+}
+
+TEST(RendererChoice, AProbeIsTakenAtItsWordWhenItEndsAndWhatItStartedEndsWithIt) {
+    testsupport::TempDir folder;
+    fs::path pids = folder.Path() / "pids";
+    fs::path probe =
+        Script(folder.Path() / "probe", "sleep 60 &\necho $! >> '" + pids.string() +
+                                            "'\nprintf 'renderer Mesa Intel(R) UHD Graphics 620\\n"
+                                            "library /lib/libGL.so.1\\nlibrary /lib/libGL.so.1\\n'\n");
+    auto report = sdl::RunProbe(probe, std::chrono::seconds(10));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->renderer, "Mesa Intel(R) UHD Graphics 620");
+    EXPECT_EQ(report->libraries, std::vector<fs::path>{"/lib/libGL.so.1"});
+    ASSERT_EQ(Pids(pids).size(), 1u);
+    EXPECT_TRUE(Ends(Pids(pids)[0]));
+}
+
+TEST(RendererChoice, AGamePausedPastTheDeadlineTakesTheAnswerGivenBeforeIt) {
+    testsupport::TempDir folder;
+    // It answers only once the game is paused; the game carries on after its deadline.
+    fs::path probe = Script(folder.Path() / "probe",
+                            "while ! grep -q '^State:.*stopped' /proc/$PPID/status; do sleep 0.01; done\n"
+                            "echo renderer llvmpipe\n");
+    pid_t game = fork();
+    if (game == 0)
+        _exit(sdl::RunProbe(probe, std::chrono::seconds(1)) ? 0 : 1);
+    ASSERT_GT(game, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(game, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(game, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // The whole decision, with SDL's video up and stand-in probes.
 class ChoosingTheDrawingPath : public ::testing::Test {
 protected:
@@ -207,6 +304,81 @@ TEST_F(ChoosingTheDrawingPath, TheProbeIsAskedOnceAndAgainOnlyWhenItsLibrariesCh
     EXPECT_FALSE(fs::exists(data() / (std::string(sdl::keptChoiceFileName) + ".new")));
 }
 
+TEST_F(ChoosingTheDrawingPath, OnlyASaneRegularChoiceFileIsReadAndAnythingElseIsDecidedAgain) {
+    fs::path emulated = FakeProbe(folder.Path(), "llvmpipe", library);
+    fs::path outside = folder.Path() / "outside", file = data() / sdl::keptChoiceFileName;
+    fs::create_directories(outside);
+    fs::create_directories(data());
+    // A choice the probe would not make, which holds on this machine: followed, it would be taken.
+    Write(outside / "choice.txt",
+          sdl::FormatKeptChoice(sdl::ChoiceOf({"Mesa Intel(R) UHD Graphics 620", {library}}, "dummy")));
+    auto outsideBefore = testsupport::Snapshot(outside);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a FIFO", [&] { testsupport::MakeFifo(file); }},
+        {"a link to a choice elsewhere", [&] { fs::create_symlink(outside / "choice.txt", file); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file of 2 GiB",
+         [&] {
+             Write(file, "");
+             fs::resize_file(file, uint64_t(2) << 30);
+         }},
+    };
+    int runs = 0;
+    for (const Case& c : cases) {
+        fs::remove(file);
+        c.plant();
+        logged.clear();
+        testsupport::ResetPeakResident();
+        long before = testsupport::PeakResidentKilobytes();
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software)
+            << c.what;
+        EXPECT_EQ(Runs(folder.Path()), ++runs) << c.what;
+        EXPECT_LT(testsupport::PeakResidentKilobytes() - before, 64 * 1024) << c.what;
+        // Said once, then decided as with no file, and kept in its place.
+        EXPECT_EQ(logged.size(), 2u) << c.what;
+        EXPECT_NE(logged.empty() ? std::string::npos : logged[0].find(file.string()), std::string::npos)
+            << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << c.what;
+        auto kept = sdl::ParseKeptChoice(Read(file));
+        EXPECT_EQ(kept ? kept->renderer : "", "llvmpipe") << c.what;
+    }
+    EXPECT_EQ(testsupport::Snapshot(outside), outsideBefore);
+}
+
+TEST_F(ChoosingTheDrawingPath, AChoiceIsWrittenOnlyInsideTheDataFolderAndOnlyWhole) {
+    fs::path emulated = FakeProbe(folder.Path(), "llvmpipe", library);
+    fs::path outside = folder.Path() / "outside", file = data() / sdl::keptChoiceFileName;
+    fs::create_directories(outside);
+    fs::create_directories(data());
+    Write(outside / "mine.txt", "someone else's");
+    auto outsideBefore = testsupport::Snapshot(outside);
+    fs::path fresh = file;
+    fresh += ".new";
+    for (const fs::path& target : {outside / "mine.txt", outside / "made.txt"}) {
+        fs::remove(file);
+        fs::remove(fresh);
+        fs::create_symlink(target, fresh);
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software);
+        EXPECT_TRUE(sdl::ParseKeptChoice(Read(file))) << target;
+        EXPECT_EQ(testsupport::Snapshot(outside), outsideBefore) << target;
+    }
+
+    // A full disk keeps nothing, not even part of a file.
+    fs::remove(file);
+    fs::remove(fresh);
+    logged.clear();
+    {
+        testsupport::FullDisk full;
+        EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data(), emulated), DrawingPath::Software);
+    }
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("cannot keep"), std::string::npos) << logged.back();
+    EXPECT_TRUE(fs::is_empty(data()));
+}
+
 TEST_F(ChoosingTheDrawingPath, WithoutAFolderToKeepItTheProbeIsAskedEveryTime) {
     fs::path emulated = FakeProbe(folder.Path(), "llvmpipe", library);
     EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), {}, emulated), DrawingPath::Software);
@@ -241,6 +413,73 @@ TEST_F(ChoosingTheDrawingPath, WhenNothingCanBeFoundOutTheGpuIsTriedAsBefore) {
     // The real probe, on a display with no OpenGL at all: software, and nothing to key a choice by.
     EXPECT_EQ(sdl::ChooseDrawingPath(engine::Settings(), data()), DrawingPath::Software);
     EXPECT_FALSE(fs::exists(data() / sdl::keptChoiceFileName));
+}
+
+// The game moved to a folder of its own, with a stand-in probe beside it.
+class AMovedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(bin);
+        std::error_code error;
+        fs::create_hard_link(ZOBRINEL_GAME_BINARY, bin / "zobrinel", error);
+        if (error)
+            fs::copy_file(ZOBRINEL_GAME_BINARY, bin / "zobrinel");
+        library = folder.Path() / "libGL.so.1";
+        Write(library, "driver");
+    }
+    void TearDown() override {
+        if (game > 0) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+    }
+
+    void Probe(const std::string& body) { Script(bin / sdl::ProbeProgram().filename(), body); }
+    void Start() {
+        game = fork();
+        if (game == 0) {
+            int log = open((folder.Path() / "log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            setenv("ZOBRINEL_DATA_DIR", data.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            unsetenv("ZOBRINEL_RENDERER");
+            execl((bin / "zobrinel").c_str(), "zobrinel", nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(game, 0);
+    }
+    // Waits a while for `done`.
+    static bool Eventually(const std::function<bool()>& done) {
+        for (int wait = 0; wait < 3000 && !done(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    }
+
+    testsupport::TempDir folder;
+    fs::path bin = folder.Path() / "bin", data = folder.Path() / "data", library;
+    pid_t game = -1;
+};
+
+TEST_F(AMovedGame, AsksTheProbeBesideIt) {
+    Probe("printf 'renderer A GPU beside the game\\nlibrary " + library.string() + "\\n'\n");
+    Start();
+    EXPECT_TRUE(Eventually([&] {
+        auto kept = sdl::ParseKeptChoice(Read(data / sdl::keptChoiceFileName));
+        return kept && kept->renderer == "A GPU beside the game";
+    })) << Read(folder.Path() / "log");
+}
+
+TEST_F(AMovedGame, ItsProbeEndsWhenTheGameIsKilled) {
+    fs::path pids = folder.Path() / "pids";
+    Probe("echo $$ >> '" + pids.string() + "'\nexec sleep 60\n");
+    Start();
+    ASSERT_TRUE(Eventually([&] { return !Pids(pids).empty(); })) << Read(folder.Path() / "log");
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    game = -1;
+    EXPECT_TRUE(Ends(Pids(pids)[0]));
 }
 
 } // namespace

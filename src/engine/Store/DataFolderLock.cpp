@@ -6,37 +6,35 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace engine {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::filesystem::path file = folder / fileName;
-    fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log("Data folder: cannot make " + file.string() + " (" + std::strerror(errno) +
-            "); playing unlocked");
+    std::filesystem::path path = folder / fileName;
+    file.emplace(path, O_RDWR | O_CREAT);
+    if (!file->IsOpen()) {
+        Log("Data folder: cannot make " + path.string() + " (" + file->Problem() + "); playing unlocked");
+        file.reset();
         return;
     }
     int result;
     do
-        result = flock(fd, LOCK_EX | LOCK_NB);
+        result = flock(file->Descriptor(), LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
-    if (result == 0)
+    if (result == 0) {
+        // Ours alone now: what a game ended mid-write left behind can go.
+        RemoveKeptLeftovers(folder);
         return;
+    }
     heldElsewhere = errno == EWOULDBLOCK;
     if (!heldElsewhere)
-        Log("Data folder: cannot lock " + file.string() + " (" + std::strerror(errno) +
+        Log("Data folder: cannot lock " + path.string() + " (" + std::strerror(errno) +
             "); playing unlocked");
-    close(fd);
-    fd = -1;
+    file.reset();
 }
 
-DataFolderLock::~DataFolderLock() {
-    if (fd >= 0)
-        close(fd);
-}
+DataFolderLock::~DataFolderLock() = default;
 
 } // namespace engine

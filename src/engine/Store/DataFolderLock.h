@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Store/KeptFiles.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 
@@ -9,8 +12,10 @@ namespace engine {
 // stays.
 class DataFolderLock {
 public:
-    // Takes the lock, never waiting. A folder that cannot hold the lock file (a read-only disk) gives
-    // no lock but no refusal either: nothing can be written there anyway.
+    // Takes the lock, never waiting, and then removes the temporary files that a game ended mid-write
+    // left in the folder.
+    // A folder that cannot hold the lock file (a read-only disk, something other than a regular file
+    // in its place) gives no lock but no refusal either.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
@@ -18,12 +23,12 @@ public:
 
     // False only when another process holds the folder.
     bool Acquired() const { return !heldElsewhere; }
-    bool Held() const { return fd >= 0; }
+    bool Held() const { return file.has_value(); }
 
     static constexpr const char* fileName = "zobrinel.lock";
 
 private:
-    int fd = -1;
+    std::optional<KeptFile> file;
     bool heldElsewhere = false;
 };
 
