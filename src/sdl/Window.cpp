@@ -21,6 +21,10 @@ System::System() {
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok)
         engine::Log(std::string("SDL: ") + SDL_GetError());
+    // SDL works out the CPU's features on first use, unguarded. Two threads asking first at once
+    // (the sound's worker and a rasteriser's) can leave it sure there is no SSE2, and on x86-64 it
+    // then has no audio converter at all: every clip fails to load. Asked here, before any thread.
+    SDL_HasSSE2();
 }
 
 System::~System() {
