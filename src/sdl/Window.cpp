@@ -60,7 +60,9 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     }
     // Made after the renderer, which sets SDL's hints as it goes: SDL does not guard them between
     // threads, and the sound's worker reads them.
-    engine.SetAudioDevice(std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); }));
+    auto deferred = std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); });
+    sound = deferred.get();
+    engine.SetAudioDevice(std::move(deferred));
 
     // SDL's software renderer claims vsync whatever it draws into; into the window's own
     // framebuffer it has none.
@@ -148,6 +150,10 @@ int Window::Run() {
         drawn = true;
     }
     return 0;
+}
+
+bool Window::SoundStillOpening() const {
+    return sound && sound->StillOpening();
 }
 
 engine::Vec2 Window::ToEngine(float x, float y) const {
