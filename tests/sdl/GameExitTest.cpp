@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 #include "engine/Store/DataFolderLock.h"
 #include "engine/Store/KeyValueStore.h"
+#include "sdl/RendererChoice.h"
 #include "support/TempDir.h"
 
 #include <cerrno>
@@ -42,6 +43,27 @@ bool NothingLeftBehind(std::chrono::milliseconds patience) {
             return false;
         if (got == 0)
             std::this_thread::sleep_for(10ms);
+    }
+}
+
+// No display: SDL would fall back to a driver that draws nowhere.
+TEST(GameExit, WithoutADisplayItSaysSoAndExitsBeforeKeepingAnything) {
+    for (std::optional<std::string> display :
+         {std::optional<std::string>(), std::optional<std::string>(":97")}) {
+        SCOPED_TRACE(display.value_or("DISPLAY unset"));
+        testsupport::TempDir data;
+        GameProcess game(data.Path(), {{"DISPLAY", display},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"SDL_AUDIODRIVER", "dummy"}});
+        EXPECT_EQ(game.ExitCode(30s), 1) << game.Output();
+        EXPECT_NE(game.Output().find("Cannot open the window: there is no display to draw on"),
+                  std::string::npos)
+            << game.Output();
+        for (const char* kept : {sdl::keptChoiceFileName, engine::KeyValueStore::fileName, "pictures"})
+            EXPECT_FALSE(fs::exists(data.Path() / kept)) << kept;
+        engine::DataFolderLock next(data.Path());
+        EXPECT_TRUE(next.Held());
     }
 }
 
