@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -65,6 +67,59 @@ TEST(GameExit, WithoutADisplayItSaysSoAndExitsBeforeKeepingAnything) {
         engine::DataFolderLock next(data.Path());
         EXPECT_TRUE(next.Held());
     }
+}
+
+// A display of the game's own, from Xvfb; none when the machine has no Xvfb.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        server = fork();
+        if (server == 0) {
+            std::string fd = std::to_string(dup(ends[1])); // not closed at exec: Xvfb writes its number there
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string number;
+        pollfd readable{ends[0], POLLIN, 0};
+        for (char c; poll(&readable, 1, 10000) > 0 && read(ends[0], &c, 1) == 1 && c != '\n';)
+            number += c;
+        close(ends[0]);
+        if (!number.empty())
+            name = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+    std::string name; // empty: none
+
+private:
+    pid_t server = -1;
+};
+
+// The sanitizer builds report nothing of a whole run: a real window, a quit as a player quits, and
+// the exit code says so (a report makes it non-zero).
+TEST(GameExit, ARunOnARealDisplayEndsClean) {
+    VirtualDisplay display;
+    if (display.name.empty())
+        GTEST_SKIP() << "no Xvfb";
+    testsupport::TempDir data;
+    GameProcess game(data.Path(), {{"DISPLAY", display.name},
+                                   {"WAYLAND_DISPLAY", std::nullopt},
+                                   {"SDL_VIDEODRIVER", std::nullopt},
+                                   {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_TRUE(Appears(data.Path() / engine::KeyValueStore::fileName, 60s)) << game.Output();
+    std::this_thread::sleep_for(1s); // its first frames, and the pictures rasterised ahead
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(30s), 0) << game.Output();
+    EXPECT_EQ(game.Output().find("Sanitizer"), std::string::npos) << game.Output();
 }
 
 // A sound output nobody drains: ALSA's file plugin opens a FIFO that nobody reads, and waits there.
