@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 #include <optional>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +34,7 @@ struct Game {
 
     void NewFourRowTerm() {
         game->theTerm = std::make_shared<Term>(TermCategory::proverb,
-                                               u"An apple a day keeps the doctor away every day", u"");
+                                               u"A bird in the hand is worth two in the bush", u"");
         GameVC::keyboard->ResetLetters();
         game->pointsCount = 1; // no reveal delay
         game->RefreshTermUI(true);
@@ -39,31 +42,59 @@ struct Game {
         for (int i = 0; i < 200; ++i)
             engine.Tick(0.016);
     }
+
+    // The key of the next of three misses, on a fresh term once they are used: the term stays in play.
+    KeyboardLetter& NextMiss() {
+        static constexpr std::u16string_view misses = u"ZQX";
+        if (missed == misses.size()) {
+            NewFourRowTerm();
+            game->errorsCount = 0;
+            missed = 0;
+        }
+        const std::u16string_view letter = misses.substr(missed++, 1);
+        for (KeyboardLetter& key : GameVC::keyboard->GetLetters())
+            if (key.GetValue() == letter)
+                return key;
+        throw std::runtime_error("no key for a miss");
+    }
+    size_t missed = 0;
 };
 
 // Tap to saved state, rebuilt keyboard and grid: the letter's cells found, the key used, both saved.
 void KeyPress(benchmark::State& state) {
     Game g;
-    const std::u16string letters = u"ZQXJ"; // misses: the term stays in play
-    size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (next == letters.size() || g.game->errorsCount >= 3) {
-            g.NewFourRowTerm();
-            g.game->errorsCount = 0;
-            next = 0;
-        }
-        KeyboardLetter* key = nullptr;
-        for (KeyboardLetter& k : GameVC::keyboard->GetLetters())
-            if (k.GetValue() == letters.substr(next, 1))
-                key = &k;
-        ++next;
+        KeyboardLetter& key = g.NextMiss();
         state.ResumeTiming();
         g.game->keyboardClicksAllowed = false;
-        g.game->OnClickedLetter(*key);
+        g.game->OnClickedLetter(key);
     }
 }
 BENCHMARK(KeyPress);
+
+// The frame of a key press while another program holds the store's write lock for longer than the
+// press: what the window loses to a store it cannot have.
+void KeyPressFrameWhileTheStoreIsHeldElsewhere(benchmark::State& state) {
+    Game g;
+    sqlite3* other = nullptr;
+    if (sqlite3_open(PlayerPrefsUtils::GetStore()->File().c_str(), &other) != SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot hold the store");
+        sqlite3_close(other);
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        KeyboardLetter& key = g.NextMiss();
+        state.ResumeTiming();
+        g.game->OnClickedLetter(key);
+        g.engine.Tick(0.016);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(KeyPressFrameWhileTheStoreIsHeldElsewhere)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // One frame while the 48 cells shrink away.
 void TransitionFrame(benchmark::State& state) {

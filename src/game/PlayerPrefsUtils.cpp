@@ -379,6 +379,22 @@ bool PlayerPrefsUtils::IsExtraLifeIsUsedForThisTerm() {
     return ReadFlag(PlayerPrefsKey::extraLifeIsUsedForThisTerm);
 }
 
+void PlayerPrefsUtils::SetExtraLetterIsPendingForThisTerm(bool pending) {
+    WriteFlag(PlayerPrefsKey::extraLetterIsPendingForThisTerm, pending);
+}
+
+bool PlayerPrefsUtils::IsExtraLetterIsPendingForThisTerm() {
+    return ReadFlag(PlayerPrefsKey::extraLetterIsPendingForThisTerm);
+}
+
+void PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(bool pending) {
+    WriteFlag(PlayerPrefsKey::extraLifeIsPendingForThisTerm, pending);
+}
+
+bool PlayerPrefsUtils::IsExtraLifeIsPendingForThisTerm() {
+    return ReadFlag(PlayerPrefsKey::extraLifeIsPendingForThisTerm);
+}
+
 void PlayerPrefsUtils::SaveCategoriesUsedInThisGame(const std::vector<TermCategory>& categories) {
     std::vector<std::u16string> names;
     names.reserve(categories.size());

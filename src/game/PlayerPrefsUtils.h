@@ -36,6 +36,8 @@ enum class PlayerPrefsKey {
     extraLetterIsUsedForThisTerm,
     switchedTermIsUsedForThisGame,
     extraLifeIsUsedForThisTerm,
+    extraLetterIsPendingForThisTerm,
+    extraLifeIsPendingForThisTerm,
     categoriesUsedInThisGame,
     currentTermCategory,
     currentTermText,
@@ -46,7 +48,7 @@ enum class PlayerPrefsKey {
 };
 
 template <> struct EnumNames<PlayerPrefsKey> {
-    static constexpr std::array<std::string_view, 27> names = {
+    static constexpr std::array<std::string_view, 29> names = {
         "languageSettings",
         "soundSettings",
         "kangarooSoundSettings",
@@ -67,6 +69,8 @@ template <> struct EnumNames<PlayerPrefsKey> {
         "extraLetterIsUsedForThisTerm",
         "switchedTermIsUsedForThisGame",
         "extraLifeIsUsedForThisTerm",
+        "extraLetterIsPendingForThisTerm",
+        "extraLifeIsPendingForThisTerm",
         "categoriesUsedInThisGame",
         "currentTermCategory",
         "currentTermText",
@@ -158,6 +162,11 @@ struct PlayerPrefsUtils {
     static bool IsSwitchedTermIsUsedForThisGame();
     static void SetExtraLifeIsUsedForThisTerm(bool used);
     static bool IsExtraLifeIsUsedForThisTerm();
+    // A help charged whose effect is still to come: a restart that resumes its term delivers it.
+    static void SetExtraLetterIsPendingForThisTerm(bool pending);
+    static bool IsExtraLetterIsPendingForThisTerm();
+    static void SetExtraLifeIsPendingForThisTerm(bool pending);
+    static bool IsExtraLifeIsPendingForThisTerm();
     static void SaveCategoriesUsedInThisGame(const std::vector<TermCategory>& categories);
     static std::vector<TermCategory> GetCategoriesUsedInThisGame();
     static void SaveCurrentTerm(const Term& term);

@@ -1,6 +1,8 @@
 #include "engine/Store/KeyValueStore.h"
 
 #include "engine/Log.h"
+#include "support/Bounded.h"
+#include "support/StoreHeldElsewhere.h"
 #include "support/TempDir.h"
 
 #include <csignal>
@@ -51,8 +53,8 @@ bool WriteAndDie(const std::filesystem::path& file, const std::function<void(Key
         work(store);
         raise(SIGKILL);
     }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    auto status = testsupport::WaitForChild(child, "the writing process");
+    return status && WIFSIGNALED(*status);
 }
 
 TEST(KeyValueStore, EveryWriteSurvivesAKilledProcess) {
@@ -185,14 +187,11 @@ TEST(KeyValueStore, AStoreInUseElsewhereIsLeftAloneAndReadsAsDefaults) {
     auto file = dir.Path() / "prefs.sqlite3";
     SaveTokens(file, 40);
     // Another program holds the file exclusively for longer than the store waits.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    std::optional<testsupport::StoreHeldElsewhere> other(std::in_place, file,
+                                                         testsupport::StoreHeldElsewhere::Hold::everything);
+    ASSERT_TRUE(other->Held());
     Opened opened = OpenAndRead(file);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.reset();
 
     ASSERT_EQ(opened.log.size(), 1u);
     EXPECT_NE(opened.log[0].find("in use"), std::string::npos) << opened.log[0];
@@ -210,10 +209,9 @@ void InChildThatCannotWrite(const std::function<void()>& cannotWrite, const std:
         cannotWrite();
         _exit(check() ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's output above";
+    auto status = testsupport::WaitForChild(child, "the process that cannot write");
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << "see the child's output above";
 }
 
 // A store that can only be read still gives the saved game back, with one line saying that
@@ -259,6 +257,122 @@ TEST(KeyValueStore, AStoreOnAFullDiskIsReadAndNeverMovedAside) {
         [&] { return ReadsButDoesNotWrite(file); });
     EXPECT_EQ(AsideFiles(dir.Path()), 0);
     EXPECT_EQ(OpenAndRead(file).saved, 40);
+}
+
+// ---- A store another program holds during play --------------------------------------------------
+
+using testsupport::StoreHeldElsewhere;
+
+// The log lines of the store while `work` runs.
+std::vector<std::string> Logged(const std::function<void()>& work) {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    work();
+    engine::SetLogSink({});
+    return lines;
+}
+
+// What another program finds in the file: the value under `key`, or -1.
+int Kept(const std::filesystem::path& file, const std::string& key) {
+    KeyValueStore reader(file);
+    return reader.GetInt(key, -1);
+}
+
+TEST(KeyValueStore, AStepThatCannotHaveTheStoreKeepsNoneOfItsWritesThoughTheStoreIsFreedInsideIt) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    KeyValueStore store(file);
+    store.SetInt("before", 1);
+    auto log = Logged([&] {
+        StoreHeldElsewhere other(file);
+        KeyValueStore::Transaction step(&store);
+        store.SetInt("step.a", 1);
+        other.Free();
+        store.SetInt("step.b", 2);
+        {
+            KeyValueStore::Transaction inner(&store);
+            store.SetInt("step.c", 3);
+        }
+        EXPECT_EQ(store.GetInt("step.b", -1), -1) << "a read inside the step sees what is kept";
+        EXPECT_EQ(store.GetInt("before", -1), 1);
+    });
+    ASSERT_EQ(log.size(), 1u) << "one line for the step, none for each of its writes";
+    EXPECT_NE(log[0].find("none of the step's writes"), std::string::npos) << log[0];
+    for (const char* key : {"step.a", "step.b", "step.c"})
+        EXPECT_EQ(Kept(file, key), -1) << key;
+
+    {
+        KeyValueStore::Transaction next(&store);
+        store.SetInt("next.a", 1);
+        store.SetInt("next.b", 2);
+    }
+    EXPECT_EQ(Kept(file, "next.a"), 1) << "the next step, with the store free, is kept";
+    EXPECT_EQ(Kept(file, "next.b"), 2);
+}
+
+TEST(KeyValueStore, AStepInWhichAWriteFailsIsRolledBackWhole) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    KeyValueStore store(file);
+    store.SetInt("before", 1);
+    // Another program's trigger refuses one key, as any failing write would.
+    ASSERT_TRUE(StoreHeldElsewhere::Run(file, "CREATE TRIGGER refuse BEFORE INSERT ON ints WHEN NEW.key = "
+                                              "'refused' BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    auto log = Logged([&] {
+        KeyValueStore::Transaction step(&store);
+        store.SetInt("step.a", 1);
+        store.SetInt("refused", 2);
+        store.SetInt("step.c", 3);
+        store.SetString("step.d", "d");
+        EXPECT_EQ(store.GetInt("step.a", -1), -1) << "a read after the failure sees what is kept";
+    });
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("refused"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("none of the step's writes"), std::string::npos) << log[0];
+    for (const char* key : {"step.a", "refused", "step.c"})
+        EXPECT_EQ(Kept(file, key), -1) << key;
+    EXPECT_EQ(KeyValueStore(file).GetString("step.d", "none"), "none");
+    EXPECT_EQ(Kept(file, "before"), 1);
+
+    {
+        KeyValueStore::Transaction next(&store);
+        store.SetInt("next", 4);
+    }
+    EXPECT_EQ(Kept(file, "next"), 4) << "a later step without the refused key is kept";
+}
+
+// A write that waited for the store as long as the program holds it would freeze the window for
+// that long; it gives up long before the store is freed and is not kept.
+TEST(KeyValueStore, AWriteOutsideAStepGivesUpOnAHeldStoreWithinAFrameOrTwo) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    KeyValueStore store(file);
+    auto log = Logged([&] {
+        StoreHeldElsewhere other(file);
+        other.FreeAfter(std::chrono::milliseconds(1000));
+        store.SetInt("held", 1);
+    });
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("cannot write held"), std::string::npos) << log[0];
+    EXPECT_EQ(Kept(file, "held"), -1);
+    store.SetInt("free", 2);
+    EXPECT_EQ(Kept(file, "free"), 2);
+}
+
+// At start-up nothing is on screen yet: a store that another program frees soon is waited for.
+TEST(KeyValueStore, AtStartUpAStoreFreedSoonIsWaitedFor) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "prefs.sqlite3";
+    SaveTokens(file, 40);
+    std::optional<Opened> opened;
+    {
+        StoreHeldElsewhere other(file, StoreHeldElsewhere::Hold::everything);
+        other.FreeAfter(std::chrono::milliseconds(300));
+        opened = OpenAndRead(file);
+    }
+    EXPECT_TRUE(opened->log.empty()) << opened->log[0];
+    EXPECT_EQ(opened->saved, 40);
+    EXPECT_TRUE(opened->writable);
 }
 
 } // namespace

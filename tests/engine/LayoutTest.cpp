@@ -1,3 +1,4 @@
+#include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
@@ -58,6 +59,45 @@ TEST(Layout, FixedColumnGridFromTheUpperLeftWithPadding) {
     object.Child(1)->SetActive(false);
     h.Engine().Layout();
     EXPECT_EQ(object.Child(2)->GetPosition(), (Vec2{5 + 60 + 25, 200 - 7 - 20}));
+}
+
+// Three cells in rows of two: the third stands under the middle of the two, or at the start.
+TEST(Layout, AGridCentresALastRowThatIsNotFullWhenAsked) {
+    for (auto corner : {GridLayout::Corner::UpperLeft, GridLayout::Corner::UpperRight})
+        for (bool centre : {false, true}) {
+            testsupport::Harness h(1920, 1080);
+            GridLayout grid;
+            grid.cellSize = {100, 50};
+            grid.spacing = {20, 10};
+            grid.startCorner = corner;
+            grid.childAlignment = engine::Alignment::MiddleCenter;
+            grid.constraint = GridLayout::Constraint::FixedColumnCount;
+            grid.constraintCount = 2;
+            grid.centreLastRow = centre;
+            GameObject& object = MakeGrid(h, 3, grid);
+            bool fromLeft = corner == GridLayout::Corner::UpperLeft;
+            // Two columns of 100 with 20 between, centred on x 960: 850 to 1070.
+            EXPECT_EQ(object.Child(0)->GetPosition().x, fromLeft ? 900 : 1020);
+            EXPECT_EQ(object.Child(1)->GetPosition().x, fromLeft ? 1020 : 900);
+            EXPECT_EQ(object.Child(2)->GetPosition().x, centre ? 960 : object.Child(0)->GetPosition().x);
+            EXPECT_EQ(object.Child(2)->GetPosition().y, 600 - 30);
+        }
+}
+
+// The sky's picture keeps its shape: its width follows its height, however wide the screen.
+TEST(Layout, AnAspectRatioFitterKeepsTheWidthAtTheHeightTimesItsRatio) {
+    for (engine::Vec2 screen : {Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        testsupport::Harness h(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        auto& sky = h.Scene().Root().AddChild(std::make_unique<GameObject>("Sky"));
+        sky.anchorMin = {0.5f, 0};
+        sky.anchorMax = {0.5f, 1};
+        sky.pivot = {0.5f, 1};
+        sky.sizeDelta = {0, 0};
+        sky.AddComponent<engine::AspectRatioFitter>().ratio = 2.5f;
+        h.Engine().Layout();
+        EXPECT_EQ(sky.GetWorldRect(),
+                  (engine::Rect{screen.x / 2 - screen.y * 1.25f, 0, screen.y * 2.5f, screen.y}));
+    }
 }
 
 TEST(Layout, VerticalLayoutStacksAndTheFitterGrowsTheScrollContent) {

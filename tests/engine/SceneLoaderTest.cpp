@@ -1,3 +1,4 @@
+#include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
@@ -26,7 +27,8 @@ TEST_F(SceneFile, BuildsObjectsAndTemplatesWithTheirComponents) {
       "objects": [
         {"name": "Backdrop", "stretch": true, "image": {"color": "#102030"}},
         {"name": "TermGridGO", "size": [0, 0], "grid": {"cell": [98, 98], "constraint": "FixedRowCount", "count": 2,
-                                                    "align": "MiddleCenter"}},
+                                                    "align": "MiddleCenter", "centreLastRow": true}},
+        {"name": "Sky", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "size": [0, 0], "aspect": {"ratio": 2.5}},
         {"name": "Panel", "active": false, "pivot": [0, 1], "position": [10, -10], "size": [300, 200],
          "children": [{"name": "Title", "stretch": [10, 20, 30, 40],
                        "text": {"text": "Ђорђе ß", "bestFit": true, "max": 60, "color": "#e6d0b8cc"}}]}
@@ -37,11 +39,13 @@ TEST_F(SceneFile, BuildsObjectsAndTemplatesWithTheirComponents) {
       ]
     })");
     auto& root = h.Scene().Root();
-    ASSERT_EQ(root.ChildCount(), 3u);
+    ASSERT_EQ(root.ChildCount(), 4u);
     EXPECT_EQ(root.Find("Backdrop")->GetWorldRect(), (engine::Rect{0, 0, 1920, 1080}));
     EXPECT_EQ(root.Find("Backdrop")->GetComponent<engine::Image>()->color,
               (engine::Color{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(root.Find("TermGridGO")->GetComponent<engine::GridLayout>()->constraintCount, 2);
+    EXPECT_TRUE(root.Find("TermGridGO")->GetComponent<engine::GridLayout>()->centreLastRow);
+    EXPECT_EQ(root.Find("Sky")->GetComponent<engine::AspectRatioFitter>()->ratio, 2.5f);
     auto* title = root.Find("Panel/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->IsActiveInHierarchy());
@@ -77,6 +81,8 @@ TEST_F(SceneFile, AFaultNamesTheFileAndItsPathAndLeavesTheSceneAsItWas) {
          "$.objects[0].image.color: expected a colour"},
         {R"({"objects": [{"name": "A", "grid": {"constraint": "Rows"}}]})",
          "$.objects[0].grid.constraint: expected one of Flexible, FixedColumnCount, FixedRowCount"},
+        {R"({"objects": [{"name": "A", "aspect": {"ratio": 0}}]})",
+         "$.objects[0].aspect.ratio: expected a number above 0"},
     };
     for (const Case& c : cases) {
         try {

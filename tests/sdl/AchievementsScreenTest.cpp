@@ -1,8 +1,10 @@
 #include "Pixels.h"
+#include "Screens.h"
+#include "engine/UI/ScrollView.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,49 @@ TEST(AchievementsScreen, WonAndLockedItemsAt1920x1080) {
     engine::Color edge = ColourIn(surface.get(), locked, 0.5f, 0.995f);
     EXPECT_GT(rim.r + rim.g, edge.r + edge.g + 150)
         << int(rim.r) << "," << int(rim.g) << " vs " << int(edge.r) << "," << int(edge.g);
+}
+
+// On the smallest and the widest screens: a won item's trophy stands inside its gold rim, the item's
+// face showing between the rim's top edge and the cup; and scrolled, the list passes under the
+// title row but never under the close button.
+TEST(AchievementsScreen, TrophiesInsideTheirRimsAndTheListClearOfTheCloseButton) {
+    for (const sdltest::Screen& screen : {sdltest::playerScreens[0], sdltest::playerScreens[3]}) {
+        SCOPED_TRACE(screen.name);
+        testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+        for (int i = 0; i <= static_cast<int>(A::totalGameWins100); ++i)
+            PlayerPrefsUtils::AddAchievementToWon(static_cast<A>(i));
+        testsupport::GameProbe& game = h.Launch();
+        h.Advance(3000);
+        h.TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
+        h.Frame();
+        ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("achievements", screen.name)));
+        auto surface = sdl::RenderToSurface(h.Engine());
+        ASSERT_TRUE(surface);
+        engine::GameObject* grid = game.GetAchievementsGrid();
+        const engine::GameObject* item = grid->Child(0);
+        int top = surface->h - static_cast<int>(item->GetWorldRect().Top());
+        int face = 0;
+        for (int y = top + static_cast<int>(item->GetWorldRect().height * 0.06f);
+             y < top + static_cast<int>(item->GetWorldRect().height * 0.1f); ++y) {
+            engine::Color c =
+                sdltest::PixelAt(surface.get(), static_cast<int>(item->GetWorldRect().Center().x), y);
+            face += c.r + c.g + c.b < 300;
+        }
+        EXPECT_GT(face, 0) << "the trophy meets the rim";
+
+        game.GetAchievementsScrollContainer()->GetComponent<engine::ScrollView>()->normalizedPosition = {
+            0, 0.6f};
+        h.Frame();
+        ASSERT_TRUE(sdl::RenderToPng(
+            h.Engine(), sdltest::ShotFile("achievements", std::string("scrolled-") + screen.name)));
+        engine::Rect view = game.GetAchievementsScrollContainer()->GetWorldRect();
+        engine::Rect close = game.GetAchievementsCloseButton()->GetWorldRect();
+        for (size_t i = 0; i < grid->ChildCount(); ++i) {
+            engine::Rect seen = grid->Child(i)->GetWorldRect().Intersect(view).Intersect(close);
+            EXPECT_FALSE(seen.width > 0 && seen.height > 0) << "item " << i << " under the close button";
+        }
+    }
 }
 
 // The end-of-term dialog of a term that earned two achievements: their items in place of the

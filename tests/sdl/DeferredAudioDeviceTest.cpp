@@ -81,8 +81,10 @@ TEST(DeferredAudioDevice, WithNoDeviceToOpenItStaysTheSilentOneForGood) {
                                         return std::unique_ptr<engine::AudioDevice>();
                                     });
     int channel = device.OpenChannel();
-    while (!tried)
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!tried && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(tried) << "the device was never tried";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(device.IsOpen());
     device.Play(channel, clip, 1);

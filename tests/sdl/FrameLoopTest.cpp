@@ -2,6 +2,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "sdl/Window.h"
+#include "support/Bounded.h"
 #include "support/Harness.h"
 
 #include <chrono>
@@ -171,12 +172,12 @@ TEST_F(FrameLoop, WithoutVsyncFramesAreCappedAtTheDisplaysRate) {
 }
 
 TEST_F(FrameLoop, APostFromAnotherThreadWakesTheSleepingLoop) {
-    std::thread poster([this] {
+    testsupport::Thread poster([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         engine->GetQueue().Post([] { Quit(); });
     });
     double seconds = Run();
-    poster.join();
+    poster.Join("the posting thread");
     EXPECT_LT(seconds, 5);
     EXPECT_LT(frames->frames, 10);
 }

@@ -3,6 +3,7 @@
 #include "engine/Core/Math.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,17 @@ inline std::optional<SDL_Rect> Bounds(SDL_Surface* surface, SDL_Rect area,
 inline bool Near(engine::Color a, engine::Color b, int tolerance = 24) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+// The pixels of `area` whose colour differs between two pictures of the same size.
+inline int Differing(SDL_Surface* a, SDL_Surface* b, SDL_Rect area) {
+    int count = 0;
+    for (int y = std::max(0, area.y); y < std::min(a->h, area.y + area.h); ++y)
+        for (int x = std::max(0, area.x); x < std::min(a->w, area.x + area.w); ++x) {
+            engine::Color p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            count += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    return count;
 }
 
 } // namespace sdltest

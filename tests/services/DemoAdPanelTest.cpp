@@ -5,6 +5,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "services/ads/DemoAdsClient.h"
+#include "support/Bounded.h"
 #include "support/Harness.h"
 
 #include <future>
@@ -38,7 +39,7 @@ protected:
     // Presents from another thread, as the client's callbacks may.
     void PresentFromAnotherThread(int seconds) {
         auto main = std::this_thread::get_id();
-        std::thread([&, main] {
+        testsupport::Thread([&, main] {
             panel->Present(
                 seconds,
                 [this, main] {
@@ -49,7 +50,7 @@ protected:
                     ++ends.closedEarly;
                     ends.offMainThread |= std::this_thread::get_id() != main;
                 });
-        }).join();
+        }).Join("the presenting thread");
     }
 
     std::u16string Countdown() { return h.Get("DemoAdPanel/Countdown").GetComponent<engine::Text>()->text; }
@@ -108,7 +109,7 @@ TEST_F(Panel, TheCloseButtonEndsItEarlyWithoutTheReward) {
 TEST_F(Panel, DismissTakesItDownWithoutEitherCallback) {
     PresentFromAnotherThread(5);
     h.Frame();
-    std::thread([&] { panel->Dismiss(); }).join();
+    testsupport::Thread([&] { panel->Dismiss(); }).Join("the dismissing thread");
     EXPECT_TRUE(PanelUp()) << "objects destroyed off the main thread";
     h.Frame();
     EXPECT_FALSE(PanelUp());
@@ -150,7 +151,8 @@ TEST_F(Panel, AWatchedAdvertisementRewardsThenClosesOnTheClientsThread) {
     std::promise<std::shared_ptr<services::RewardedAd>> loaded;
     client.LoadRewardedAd("demo-unit", {},
                           [&](std::shared_ptr<services::RewardedAd> ad, auto) { loaded.set_value(ad); });
-    auto ad = loaded.get_future().get();
+    auto future = loaded.get_future();
+    auto ad = testsupport::AwaitValue(future, "the loaded advertisement");
     ASSERT_NE(ad, nullptr);
 
     std::mutex mutex;

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 #include "services/ads/DemoAdsClient.h"
+#include "support/Bounded.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -135,8 +136,7 @@ protected:
                                    loaded.set_value(ad);
                                });
         auto future = loaded.get_future();
-        EXPECT_EQ(future.wait_for(5s), std::future_status::ready);
-        auto ad = future.get();
+        auto ad = testsupport::AwaitValue(future, "the loaded advertisement", 5s);
         if (ad) {
             ad->AddFailedToShowHandler(
                 [this](const AdError& error) { events.Add("failed: " + error.message); });
@@ -149,7 +149,8 @@ protected:
     void Drain() {
         std::promise<void> drained;
         client->Initialize([&] { drained.set_value(); });
-        EXPECT_EQ(drained.get_future().wait_for(5s), std::future_status::ready);
+        auto future = drained.get_future();
+        testsupport::AwaitValue(future, "the callbacks already due", 5s);
     }
 
     RewardedAd::RewardCallback OnReward() {
@@ -186,7 +187,8 @@ TEST_F(DemoAds, ALoadFailsWithItsErrorTextWhenNeverFillingOrWithoutAUnit) {
                                    events.Add("loaded");
                                    failed.set_value({ad == nullptr, error ? error->message : ""});
                                });
-        auto result = failed.get_future().get();
+        auto future = failed.get_future();
+        auto result = testsupport::AwaitValue(future, "the failed load");
         EXPECT_TRUE(result.first);
         EXPECT_FALSE(result.second.empty());
         EXPECT_TRUE(events.AllOn(client->CallbackThreadId()));
@@ -334,7 +336,8 @@ TEST_F(DemoAds, DestroyWhileALoadIsUnderWay) {
         "demo-unit", AdRequest{},
         [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded.set_value(ad); });
     held->Destroy();
-    auto next = loaded.get_future().get();
+    auto future = loaded.get_future();
+    auto next = testsupport::AwaitValue(future, "the load under way");
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->CanShowAd());
     EXPECT_FALSE(held->CanShowAd());
@@ -372,12 +375,12 @@ TEST_F(DemoAds, NoCallbackRunsAfterDestroyHasReturned) {
         ad->AddClosedHandler([ad] { ad->Destroy(); }); // as the game's closed callback does
         ad->AddClosedHandler(check);
         ad->Show([check](const services::Reward&) { check(); });
-        std::thread main([&] { round % 2 ? presenter->Finish() : presenter->CloseEarly(); });
+        testsupport::Thread main([&] { round % 2 ? presenter->Finish() : presenter->CloseEarly(); });
         std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
         (void)ad->CanShowAd();
         ad->Destroy();
         *destroyed = true;
-        main.join();
+        main.Join("the panel's closing thread");
         Drain();
         EXPECT_EQ(*late, 0) << "round " << round;
     }

@@ -21,16 +21,20 @@ LoopbackServer::LoopbackServer(Handler handler) {
     server.Get(".*", recorded);
     server.Put(".*", recorded);
     port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
+    thread.emplace([this] { server.listen_after_bind(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-    // stop() is lost on a server that has not started listening yet.
-    while (!server.is_running()) {
+    // stop() is lost on a server that has not started listening yet; one that could not listen
+    // has ended already.
+    auto deadline = std::chrono::steady_clock::now() + testsupport::waitLimit;
+    while (!server.is_running() && !thread->Ended()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            testsupport::GiveUp("the loopback server never started listening");
         std::this_thread::yield();
     }
     server.stop();
-    thread.join();
+    thread->Join("the loopback server");
 }
 
 std::vector<LoopbackServer::Seen> LoopbackServer::Requests() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "support/Bounded.h"
+
 #include <functional>
 #include <httplib.h>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace servicestest {
@@ -34,7 +36,7 @@ private:
     std::mutex mutex;
     std::vector<Seen> requests;
     int port = 0;
-    std::thread thread;
+    std::optional<testsupport::Thread> thread;
 };
 
 // A port on 127.0.0.1 that takes connections and never answers them.

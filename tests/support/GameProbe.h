@@ -40,6 +40,8 @@ public:
     // The helps still running on the term in play, or on `term`.
     int HelpsRunning() const { return HelpsRunningOn(game.theTerm); }
     int HelpsRunningOn(const std::shared_ptr<Term>& term) const { return game.letterGate.HelpsRunning(term); }
+    // The term in play was first shown and its reveal's wait is over.
+    bool TermSettled() const { return game.letterGate.IsSettled(game.theTerm); }
 
     // The controller's static helpers.
     template <class... Args> static void SetOnClickAction(Args&&... args) {

@@ -15,7 +15,11 @@ Harness::Harness(int width, int height, std::filesystem::path assets)
       engine(std::make_unique<engine::Engine>(std::move(assets))),
       store(std::make_unique<engine::KeyValueStore>(storeFile)) {
     engine->SetScreen(width, height);
-    engine::SetLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+    engine::SetLogSink([this](std::string_view line) {
+        logLines.emplace_back(line);
+        if (onLog)
+            onLog(line);
+    });
 }
 
 Harness::~Harness() {

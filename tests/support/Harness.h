@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ public:
     const std::vector<std::string>& Log() const { return logLines; }
     bool Logged(std::string_view line) const;
     void ClearLog() { logLines.clear(); }
+    // Called with each log line as it comes, once it is kept.
+    std::function<void(std::string_view)> onLog;
 
 private:
     TempDir dataDir;

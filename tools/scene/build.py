@@ -11,7 +11,7 @@ ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 KEY_FACE = "#2e073ab1"     # keys: RGBA (46, 7, 58, 177)
 LETTER = "#fbcf99"         # key letters: RGB (251, 207, 153)
 HEADING = "#e6d0b8"        # headings
-PANEL = "#3a1648f2"        # panel frames
+PANEL = "#3a1648ff"        # panel frames: their faces hide what lies beneath
 PANEL_EDGE = "#fbcf99"
 SHADE = "#0e0414a6"        # the dim behind an open panel
 BUTTON = "#5a2c27"         # buttons: RGB (90, 44, 39)
@@ -82,6 +82,22 @@ def panel(name, *children, active=False):
 
 def frame(name="Container", *children, color=PANEL, sprite="Images/Panel"):
     return obj(name, *children, size=[1200, 675], image=image(color, sprite))
+
+
+@functools.cache
+def picture_ratio(sprite):
+    """The width of a picture's viewBox over its height."""
+    svg = ElementTree.parse(ASSETS / (sprite + ".svg")).getroot()
+    _, _, w, h = (float(v) for v in svg.get("viewBox").split())
+    return w / h
+
+
+def sky():
+    """The moon and the stars, over a stretched background: at the screen's height and centred, so
+    that they keep their shape on screens of any proportion."""
+    return obj("Sky", anchorMin=[0.5, 0], anchorMax=[0.5, 1], size=[0, 0],
+               aspect={"ratio": picture_ratio("Images/Sky")},
+               image=image("#ffffffff", "Images/Sky", raycast=False))
 
 
 @functools.cache

@@ -4,8 +4,8 @@ from .build import HEADING, LETTER, backdrop, frame, image, label, label_on, obj
 
 
 def dialog_button(name):
-    # The label keeps below the gloss along the button's top.
-    return obj(name, label_on("Images/DialogButton", color=LETTER, best_fit=True, hi=38),
+    # The label keeps below the gloss along the button's top, and a little in from its rounded ends.
+    return obj(name, label_on("Images/DialogButton", band=(0.1, 0, 0.9, 1), color=LETTER, best_fit=True, hi=38),
                size=[240, 120], image=image("#ffffffff", "Images/DialogButton"), button={})
 
 

@@ -5,6 +5,7 @@ from .build import (HEADING, LETTER, backdrop, button, frame, image, label, labe
                     text, text_box)
 
 GOLD = "#f7c95aff"  # the won achievements' rim
+TILE = "#340e41ff"  # the keys' plum at half strength over a panel's face, opaque
 
 
 def close_button():
@@ -22,17 +23,16 @@ def scroll_view(name, content):
 
 
 def objects():
-    # The items scroll under the title row; four cells span the frame less a panel unit, and the
-    # grid's paddings clear the frame's foot. The view begins 0.55 panel units (the frame is 6.75
-    # units high) below the frame's top, so the top row, 0.7 units further down, clears the close
-    # button, which reaches 7/6 units down.
+    # Four cells span the frame less a panel unit, and the grid's paddings clear the frame's foot.
+    # The view begins 1.25 panel units (the frame is 6.75 units high) below the frame's top, below
+    # the close button, which reaches 7/6 units down, so that scrolled items never pass under it.
     achievements = panel("AchievementsPanelGO",
                          backdrop(),
                          frame("Container",
                                obj("Scroll", scroll_content(
                                    "Grid", grid={"cell": [330, 208], "spacing": [0, 60], "align": "UpperCenter",
                                                  "constraint": "FixedColumnCount", "count": 4}),
-                                   anchorMin=[0, 0], anchorMax=[1, round(1 - 0.55 / 6.75, 4)], pivot=[0.5, 1],
+                                   anchorMin=[0, 0], anchorMax=[1, round(1 - 1.25 / 6.75, 4)], pivot=[0.5, 1],
                                    size=[-12, -6], position=[0, 0], image=image("#00000000"),
                                    scroll={"vertical": True}),
                                title()),
@@ -90,11 +90,11 @@ def templates():
                     image=image(LETTER, "Images/RoundedSquare", raycast=False)),
                 anchorMin=[0.5, 0.06], anchorMax=[0.5, 0.06], pivot=[0.5, 0], size=[44, 44],
                 image=image("#00000080", "Images/RoundedSquare", raycast=False)),
-            size=[200, 300], image=image("#2e073a80", "Images/RoundedSquare"), button={}),
-        # Won: a gold rim and the trophy. Locked: a veil that dims the item, and the lock.
+            size=[200, 300], image=image(TILE, "Images/RoundedSquare"), button={}),
+        # Won: a gold rim and the trophy inside it. Locked: a veil that dims the item, and the lock.
         obj("AchievementPrefab",
             obj("WonImage",
-                obj("Trophy", anchorMin=[0.36, 0.56], anchorMax=[0.64, 1.0], size=[0, 0],
+                obj("Trophy", anchorMin=[0.375, 0.555], anchorMax=[0.625, 0.935], size=[0, 0],
                     image=image("#ffffffff", "Images/Trophy", raycast=False)),
                 stretch=True, active=False, image=image(GOLD, "Images/AchievementRim", raycast=False)),
             # Inside the rim of a won item, the tighter of the two faces.
@@ -113,10 +113,11 @@ def templates():
                 text=text("", color=HEADING, best_fit=True, hi=34)),
             size=[499, 240], image=image(GOLD, "Images/AchievementRim", raycast=False)),
         # A cell of the categories list: the included or excluded look at the left, then the name.
-        # The name lies on the face, right of the look (at most a fifth of the face at any size).
+        # The name lies on the face, right of the look (at most a fifth of the face at any size), and
+        # a name of two lines keeps in from the face's edges.
         obj("CategorySelectionItemPrefab",
-            obj("Back", label_on("Images/RoundedSquare", band=(0.2, 0, 1, 1), color=LETTER, best_fit=True, hi=38,
-                                 align="MiddleLeft"),
+            obj("Back", label_on("Images/RoundedSquare", band=(0.2, 0.12, 0.97, 0.88), color=LETTER, best_fit=True,
+                                 hi=38, align="MiddleLeft"),
                 stretch=[8, 8, 8, 8], image=image("#2e073a99", "Images/RoundedSquare", raycast=False)),
             obj("On", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], size=[60, 60], position=[16, 0],
                 image=image("#ffffffff", "Images/On", raycast=False)),

@@ -1,12 +1,12 @@
 """The play area: background, term grid, keyboard, tokens counter, option buttons, and the
 templates that the code copies into them (cells, keys, rows, the kangaroo, the category label)."""
 
-from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, label_on, obj, text, text_box)
+from .build import (HEADING, KEY_FACE, LETTER, TEXT_DARK, button, image, label, label_on, obj, sky, text, text_box)
 
 
 def objects():
     return [
-        obj("BackgroundGO", stretch=True, image=image("#ffffffff", "Images/Background", raycast=False)),
+        obj("BackgroundGO", sky(), stretch=True, image=image("#ffffffff", "Images/Background", raycast=False)),
         # Cells are laid out by the code's cell size and row count, centred on the grid's position.
         obj("TermGridGO", size=[0, 0],
             grid={"cell": [98, 98], "constraint": "FixedRowCount", "count": 1, "align": "MiddleCenter",

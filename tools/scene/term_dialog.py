@@ -7,7 +7,8 @@ from .dialogs import dialog_button, title_row
 def objects():
     # The content stacks the message, a picture and the new achievements in the middle of the band
     # that the code gives it between the title row and the buttons; when they need more than the
-    # band, the message gives up height and fits itself into the rest.
+    # band, the message gives up height and fits itself into the rest. A last row of achievements
+    # that is not full stands in the middle.
     side = text_box("Images/DialogFrame")["anchorMin"][0] + 0.01
     content = obj("Content",
                   obj("Text", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 200],
@@ -18,7 +19,7 @@ def objects():
                   obj("Sad", size=[120, 120], active=False,
                       image=image("#ffffffff", "Images/Sad", raycast=False)),
                   obj("Achievements", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 0],
-                      grid={"cell": [499, 240], "align": "UpperCenter"}),
+                      grid={"cell": [499, 240], "align": "UpperCenter", "centreLastRow": True}),
                   anchorMin=[side, 0], anchorMax=[1 - side, 1], size=[0, 0],
                   vertical={"spacing": 16, "align": "MiddleCenter", "controlWidth": False,
                             "controlHeight": True, "shrinkTexts": True})

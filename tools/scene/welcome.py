@@ -1,12 +1,12 @@
 """The welcome panel of a first launch: language tiles, a greeting, the rules and start buttons.
 Its parts start off the screen and move in; the code sizes them and gives their targets."""
 
-from .build import BUTTON, LETTER, image, label_on, obj, panel, text
+from .build import BUTTON, LETTER, image, label_on, obj, panel, sky, text
 
 
 def objects():
     return [panel("WelcomePanelGO",
-                  obj("Backdrop", stretch=True, image=image("#ffffffff", "Images/Background")),
+                  obj("Backdrop", sky(), stretch=True, image=image("#ffffffff", "Images/Background")),
                   obj("Grid", anchorMin=[0.5, 1], anchorMax=[0.5, 1], size=[1200, 300], position=[0, 400],
                       grid={"cell": [300, 420], "spacing": [40, 0], "align": "MiddleCenter",
                             "constraint": "FixedRowCount", "count": 1}),

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Resources.h"
 #include "engine/Text/Unicode.h"
+#include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
@@ -153,8 +154,8 @@ public:
     std::unique_ptr<GameObject> Object(const json& node, const std::string& path) const {
         CheckKeys(node, path,
                   {"name", "active", "anchorMin", "anchorMax", "pivot", "position", "size", "stretch",
-                   "scale", "image", "text", "shadow", "button", "grid", "vertical", "fitter", "scroll",
-                   "children"});
+                   "scale", "image", "text", "shadow", "button", "grid", "vertical", "fitter", "aspect",
+                   "scroll", "children"});
         if (!node.contains("name"))
             Fail(path, "missing field name");
         auto object = std::make_unique<GameObject>(String(node["name"], path + ".name"));
@@ -221,6 +222,16 @@ public:
             auto& fitter = object->AddComponent<ContentSizeFitter>();
             if (f.contains("height"))
                 fitter.fitHeight = Boolean(f["height"], at + ".height");
+        }
+        if (node.contains("aspect")) {
+            const json& a = node["aspect"];
+            std::string at = path + ".aspect";
+            CheckKeys(a, at, {"ratio"});
+            auto& aspect = object->AddComponent<AspectRatioFitter>();
+            if (a.contains("ratio"))
+                aspect.ratio = Number(a["ratio"], at + ".ratio");
+            if (aspect.ratio <= 0)
+                Fail(at + ".ratio", "expected a number above 0");
         }
         if (node.contains("scroll")) {
             const json& s = node["scroll"];
@@ -289,7 +300,8 @@ public:
 
     void ReadGrid(const json& node, const std::string& path, GameObject& object) const {
         CheckKeys(node, path,
-                  {"cell", "spacing", "padding", "corner", "axis", "align", "constraint", "count"});
+                  {"cell", "spacing", "padding", "corner", "axis", "align", "constraint", "count",
+                   "centreLastRow"});
         auto& grid = object.AddComponent<GridLayout>();
         for (auto& [key, value] : node.items()) {
             std::string at = path + "." + key;
@@ -319,6 +331,8 @@ public:
                      {"FixedRowCount", GridLayout::Constraint::FixedRowCount}});
             else if (key == "count")
                 grid.constraintCount = Integer(value, at);
+            else if (key == "centreLastRow")
+                grid.centreLastRow = Boolean(value, at);
         }
     }
 

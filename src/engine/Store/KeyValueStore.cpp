@@ -26,8 +26,10 @@ void Finish(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
-// How long a store that another program is using is waited for, at start-up and at each write.
-constexpr int busyTimeoutMs = 2000;
+// How long a store that another program is using is waited for: at start-up, before anything is
+// on screen, and then at each write and step, for no longer than a frame or two.
+constexpr int startUpWaitMs = 2000;
+constexpr int playWaitMs = 25;
 
 // A path as an SQLite URI, every byte but the unreserved ones and '/' escaped.
 std::string FileUri(const std::filesystem::path& file) {
@@ -51,6 +53,12 @@ std::string FileUri(const std::filesystem::path& file) {
 // ---- Opening ----------------------------------------------------------------------------------
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file)) {
+    OpenAtStartUp();
+    if (db)
+        sqlite3_busy_timeout(db, playWaitMs);
+}
+
+void KeyValueStore::OpenAtStartUp() {
     std::error_code ignored;
     std::filesystem::create_directories(this->file.parent_path(), ignored);
     if (std::filesystem::exists(this->file, ignored) &&
@@ -92,7 +100,7 @@ KeyValueStore::~KeyValueStore() {
 KeyValueStore::Opened KeyValueStore::Open() {
     int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_busy_timeout(db, startUpWaitMs);
         // WAL with NORMAL sync: each commit reaches the log before the call returns, so a killed
         // process keeps it; only a power cut could lose the last commits.
         const char* schema = "PRAGMA journal_mode=WAL;"
@@ -140,7 +148,7 @@ bool KeyValueStore::OpenForReading() {
     for (std::string name : {file.string(), FileUri(file) + "?immutable=1"}) {
         int flags = SQLITE_OPEN_READONLY | (name.starts_with("file:") ? SQLITE_OPEN_URI : 0);
         if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, busyTimeoutMs);
+            sqlite3_busy_timeout(db, startUpWaitMs);
             if (Prepare(false))
                 return true;
         }
@@ -219,7 +227,7 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    if (!setInt)
+    if (!setInt || stepLost)
         return;
     BindText(setInt, 1, key);
     sqlite3_bind_int(setInt, 2, value);
@@ -241,7 +249,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (!setString)
+    if (!setString || stepLost)
         return;
     BindText(setString, 1, key);
     BindText(setString, 2, value);
@@ -251,7 +259,11 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 void KeyValueStore::Wrote(std::string_view key, int result) {
     if (result != SQLITE_DONE) {
-        Log("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db));
+        std::string failure = "cannot write " + std::string(key) + ": " + sqlite3_errmsg(db);
+        if (transactionDepth > 0)
+            LoseStep(failure);
+        else
+            Log("Store: " + failure);
         return;
     }
     if (afterWrite)
@@ -277,13 +289,25 @@ void KeyValueStore::Begin() {
     char* error = nullptr;
     inTransaction = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK;
     if (!inTransaction)
-        Log(std::string("Store: cannot begin a transaction; its writes go one by one: ") +
-            (error ? error : ""));
+        LoseStep(std::string("cannot begin a step: ") + (error ? error : sqlite3_errmsg(db)));
     sqlite3_free(error);
 }
 
+// Written one by one, what is left of a step would land without what went before; so none of it
+// is written, and what is read for the rest of the step is what the store keeps.
+void KeyValueStore::LoseStep(const std::string& why) {
+    Log("Store: " + why + "; none of the step's writes are kept");
+    stepLost = true;
+    if (inTransaction && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction = false;
+}
+
 void KeyValueStore::End() {
-    if (--transactionDepth > 0 || !inTransaction)
+    if (--transactionDepth > 0)
+        return;
+    stepLost = false;
+    if (!inTransaction)
         return;
     inTransaction = false;
     char* error = nullptr;

@@ -12,7 +12,9 @@ namespace engine {
 
 // The persistent key-value store: ints and strings kept apart, every read names its default. A
 // write outside a transaction is committed on its own; the writes inside one are committed together
-// when it ends, so a killed process keeps either all of them or none. Main thread only.
+// when it ends, so a killed process keeps either all of them or none. Once open, a store that
+// another program holds is waited for a frame or two, never longer: what cannot be written then is
+// not kept. Main thread only.
 class KeyValueStore {
 public:
     // Opens or creates the store at `file`. Only a damaged file (not a database, corrupt inside, or
@@ -30,8 +32,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     // A scope whose writes commit together when it ends; a scope opened inside another joins the
-    // outer one and commits with it. Reads inside see the scope's own writes. A null store makes it
-    // do nothing.
+    // outer one and commits with it. Reads inside see the scope's own writes. A step that cannot
+    // have the store within a frame or two, or in which a write fails, keeps none of its writes, and
+    // its reads from then on see what the store keeps. A null store makes it do nothing.
     class Transaction {
     public:
         explicit Transaction(KeyValueStore* store);
@@ -56,6 +59,7 @@ public:
 
 private:
     enum class Opened { ok, damaged, busy, unwritable };
+    void OpenAtStartUp();
     Opened Open();
     static Opened Classify(int result);
     bool OpenForReading();
@@ -64,6 +68,7 @@ private:
     void MoveAside();
     void Wrote(std::string_view key, int result);
     void Begin();
+    void LoseStep(const std::string& why);
     void End();
 
     std::filesystem::path file;
@@ -74,6 +79,7 @@ private:
     sqlite3_stmt* setString = nullptr;
     int transactionDepth = 0;
     bool inTransaction = false;
+    bool stepLost = false; // the step under way keeps nothing: its remaining writes are skipped
     std::function<void()> afterWrite;
 };
 

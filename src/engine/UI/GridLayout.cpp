@@ -72,17 +72,22 @@ void GridLayout::Arrange(GameObject& owner) const {
     float top0 = padding.top + free.y * factors.y;
     bool flipColumns = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     bool flipRows = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+    int count = static_cast<int>(cells.size());
+    int lastRowShort = columns * rows - count;
     for (size_t i = 0; i < cells.size(); ++i) {
         int index = static_cast<int>(i);
         int column = startAxis == Axis::Horizontal ? index % columns : index / rows;
         int row = startAxis == Axis::Horizontal ? index / columns : index % rows;
+        float shift = centreLastRow && startAxis == Axis::Horizontal && row == rows - 1
+                          ? lastRowShort * (cellSize.x + spacing.x) * (flipColumns ? -0.5f : 0.5f)
+                          : 0;
         if (flipColumns)
             column = columns - 1 - column;
         if (flipRows)
             row = rows - 1 - row;
         GameObject& cell = *cells[i];
         cell.SetSize(cellSize);
-        float left = left0 + column * (cellSize.x + spacing.x);
+        float left = left0 + shift + column * (cellSize.x + spacing.x);
         float top = top0 + row * (cellSize.y + spacing.y);
         cell.SetLocalPivotPosition(
             {left + cell.pivot.x * cellSize.x, size.y - top - (1 - cell.pivot.y) * cellSize.y});

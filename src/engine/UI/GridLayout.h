@@ -20,6 +20,9 @@ public:
     Alignment childAlignment = Alignment::UpperLeft;
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
+    // A last row that is not full stands in the middle of the block (rows filled along the
+    // horizontal axis), not at its start.
+    bool centreLastRow = false;
 
     // Columns and rows for `count` children in a rect `width` wide.
     void GridShape(int count, float width, int& columns, int& rows) const;

@@ -1,6 +1,7 @@
 #include "engine/UI/LayoutPass.h"
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/VerticalLayout.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 void RunLayout(GameObject& object, FontMetrics& metrics) {
+    if (auto* aspect = object.GetComponent<AspectRatioFitter>()) {
+        Vec2 size = object.GetSize();
+        object.SetSize({size.y * aspect->ratio, size.y});
+    }
     if (auto* fitter = object.GetComponent<ContentSizeFitter>()) {
         Vec2 size = object.GetSize();
         if (fitter->fitHeight)

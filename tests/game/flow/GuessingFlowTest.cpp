@@ -120,7 +120,8 @@ TEST(GuessingFlow, ALetterInSeveralCellsIsFoundWithOnePress) {
     testsupport::GameProbe& game = Start(h);
     game.theTerm = std::make_shared<Term>(TermCategory::idiom, u"Banana", u"");
     PlayerPrefsUtils::SaveCurrentTerm(*game.theTerm);
-    game.RefreshTermUI(false);
+    game.keyboardClicksAllowed = false; // as for every new term, until its first showing settles
+    game.RefreshTermUI(true);
     ASSERT_TRUE(testsupport::WaitForGate(h));
     ASSERT_TRUE(h.TapKey(u"A"));
     int found = 0;
@@ -145,7 +146,7 @@ TEST(GuessingFlow, TheKangarooSpeaksAtEverySecondFindOrMissAndWithOneErrorLeft) 
     GameHarness h;
     testsupport::GameProbe& game = Start(h, 4);
     game.theTerm = std::make_shared<Term>(TermCategory::idiom, u"Abcdefgh", u"");
-    game.RefreshTermUI(false);
+    game.RefreshTermUI(true);
     auto press = [&](const char16_t* letter) {
         ASSERT_TRUE(testsupport::WaitForGate(h));
         ASSERT_TRUE(h.TapKey(letter));

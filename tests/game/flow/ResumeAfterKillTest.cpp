@@ -2,6 +2,7 @@
 #include "game/DB/DB.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
+#include "support/Bounded.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"
 #include "support/TempDir.h"
@@ -35,6 +36,10 @@ struct Snapshot {
     int language = 0;  // the saved language
     int keyboardLanguage = 0;
     bool welcome = false; // the welcome panel up, no term drawn
+    // The cells and keys as the extra letter would leave them: the first hidden letter found.
+    std::string nextGuessed;
+    std::string nextUsed;
+    bool nextWins = false; // that letter is the term's last
 };
 
 Snapshot Take(const testsupport::GameProbe& game) {
@@ -45,8 +50,16 @@ Snapshot Take(const testsupport::GameProbe& game) {
             s.guessed += cell.IsGuessed() ? '1' : '0';
         s.termGuessed = game.theTerm->IsGuessed();
     }
-    for (const KeyboardLetter& key : GameVC::keyboard->GetLetters())
+    const auto hidden = testsupport::HiddenLetters(game);
+    const std::u16string next = hidden.empty() ? u"" : hidden[0];
+    s.nextWins = hidden.size() == 1;
+    if (game.theTerm)
+        for (const TermLetter& cell : game.theTerm->GetLetters())
+            s.nextGuessed += cell.IsGuessed() || (!next.empty() && cell.GetValue() == next) ? '1' : '0';
+    for (const KeyboardLetter& key : GameVC::keyboard->GetLetters()) {
         s.used += key.IsUsed() ? '1' : '0';
+        s.nextUsed += key.IsUsed() || (!next.empty() && key.GetValue() == next) ? '1' : '0';
+    }
     s.errors = game.errorsCount;
     s.points = game.pointsCount;
     s.tokens = PlayerPrefsUtils::GetNumberOfTokens();
@@ -65,7 +78,10 @@ void Write(const Snapshot& s, const std::filesystem::path& file) {
         << s.guessed << '\n'
         << s.used << '\n'
         << s.errors << ' ' << s.points << ' ' << s.termGuessed << ' ' << s.tokens << ' ' << s.helps << ' '
-        << s.language << ' ' << s.keyboardLanguage << ' ' << s.welcome << '\n';
+        << s.language << ' ' << s.keyboardLanguage << ' ' << s.welcome << '\n'
+        << s.nextGuessed << '\n'
+        << s.nextUsed << '\n'
+        << s.nextWins << '\n';
 }
 
 Snapshot Read(const std::filesystem::path& file) {
@@ -75,7 +91,10 @@ Snapshot Read(const std::filesystem::path& file) {
     std::getline(in, s.guessed);
     std::getline(in, s.used);
     in >> s.errors >> s.points >> s.termGuessed >> s.tokens >> s.helps >> s.language >> s.keyboardLanguage >>
-        s.welcome;
+        s.welcome >> std::ws;
+    std::getline(in, s.nextGuessed);
+    std::getline(in, s.nextUsed);
+    in >> s.nextWins;
     return s;
 }
 
@@ -151,14 +170,65 @@ std::optional<Snapshot> RunAndKill(const std::filesystem::path& store,
         }
         _exit(3);
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status))
+    auto status = testsupport::WaitForChild(child, "the game to kill");
+    if (!status || !WIFSIGNALED(*status))
         return std::nullopt;
     return Read(snapshotFile);
 }
 
-// The launch after the kill against what the screen showed before it.
-void CheckResumed(testsupport::GameProbe& game, const Snapshot& before, const std::string& name) {
+// A help bought, or being bought, when the process died: the restart finds it not bought (the
+// tokens and the flag as before it) or bought and delivered (the letter found, or the error taken
+// back), never paid for nothing. `before` is the screen at the kill, before or after the charge.
+void ExpectNotBoughtOrDelivered(const Snapshot& before, const Snapshot& after, TokenHelp help,
+                                const std::string& name) {
+    const size_t flag = help == TokenHelp::extraLetter ? 0 : 2;
+    const int price = help == TokenHelp::extraLetter ? 20 : 80;
+    const bool chargedBefore = before.helps[flag] == '1';
+    const int unbought = before.tokens + (chargedBefore ? price : 0);
+    std::string otherFlags = after.helps;
+    otherFlags[flag] = before.helps[flag];
+    EXPECT_EQ(otherFlags, before.helps) << name;
+    EXPECT_EQ(after.text, before.text) << name;
+    if (after.helps[flag] == '0') {
+        EXPECT_EQ(after.tokens, unbought) << "not bought, yet charged: " << name;
+        EXPECT_EQ(after.guessed, before.guessed) << name;
+        EXPECT_EQ(after.used, before.used) << name;
+        EXPECT_EQ(after.errors, before.errors) << name;
+        EXPECT_EQ(after.points, before.points) << name;
+        return;
+    }
+    if (help == TokenHelp::extraLife) {
+        EXPECT_EQ(after.tokens, unbought - price) << name;
+        EXPECT_EQ(after.errors, before.errors - 1) << "charged, no life given back: " << name;
+        EXPECT_EQ(after.guessed, before.guessed) << name;
+        EXPECT_EQ(after.used, before.used) << name;
+        EXPECT_EQ(after.points, before.points) << name;
+        return;
+    }
+    EXPECT_EQ(after.guessed, before.nextGuessed) << "charged, no letter given: " << name;
+    EXPECT_EQ(after.used, before.nextUsed) << name;
+    EXPECT_EQ(after.errors, before.errors) << name;
+    if (before.nextWins) {
+        // The letter won the term, with its point and tokens.
+        EXPECT_TRUE(after.termGuessed) << name;
+        EXPECT_EQ(after.points, before.points + 1) << name;
+        EXPECT_GE(after.tokens, unbought - price + 10) << name;
+    } else {
+        EXPECT_EQ(after.tokens, unbought - price) << name;
+        EXPECT_EQ(after.points, before.points) << name;
+    }
+}
+
+// Long enough for a resumed help's wait and a first term's reveal.
+constexpr int helpSettles = 2000;
+
+// The launch after the kill against what the screen showed before it; `help` is one that was
+// bought or being bought at the kill.
+void CheckResumed(GameHarness& h, const Snapshot& before, const std::string& name,
+                  std::optional<TokenHelp> help = std::nullopt) {
+    testsupport::GameProbe& game = h.Game();
+    if (help)
+        h.Advance(helpSettles);
     Snapshot after = Take(game);
     if (before.welcome) {
         // Killed on the welcome panel: a first launch again, in the language picked last.
@@ -170,7 +240,11 @@ void CheckResumed(testsupport::GameProbe& game, const Snapshot& before, const st
     }
     ASSERT_NE(game.theTerm, nullptr) << "the first kill point that did not resume: " << name;
     int limit = PlayerPrefsUtils::GetErrorsLimit();
-    if (!before.text.empty() && !before.termGuessed && before.errors < limit) {
+    if (help) {
+        ExpectNotBoughtOrDelivered(before, after, *help, name);
+        EXPECT_TRUE(game.keyboardClicksAllowed || after.termGuessed) << "the keys stay shut: " << name;
+        EXPECT_TRUE(testsupport::SavedTermAgrees(game)) << name;
+    } else if (!before.text.empty() && !before.termGuessed && before.errors < limit) {
         // A term in play resumes exactly as it was.
         EXPECT_EQ(after.text, before.text) << "the first kill point that did not resume: " << name;
         EXPECT_EQ(after.guessed, before.guessed) << name;
@@ -189,7 +263,9 @@ void CheckResumed(testsupport::GameProbe& game, const Snapshot& before, const st
         EXPECT_EQ(after.errors, 0) << name;
         EXPECT_FALSE(game.theTerm->IsGuessed()) << name;
     }
-    EXPECT_EQ(after.tokens, before.tokens) << name;
+    if (!help) {
+        EXPECT_EQ(after.tokens, before.tokens) << name;
+    }
     EXPECT_EQ(after.language, before.language) << name;
     EXPECT_EQ(after.keyboardLanguage, before.keyboardLanguage) << name;
     EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), game.pointsCount) << name;
@@ -210,7 +286,8 @@ TEST(ResumeAfterKill, EveryStepResumesAConsistentGame) {
         ASSERT_TRUE(before) << "the run before the kill at " << name << " failed";
         GameHarness h;
         h.UseStoreAt(store);
-        CheckResumed(h.Launch(), *before, name);
+        h.Launch();
+        CheckResumed(h, *before, name);
         if (HasFailure())
             return;
     }
@@ -261,32 +338,44 @@ void OpenLanguagesAndPick(GameHarness& h, const std::string& language) {
 }
 
 struct KillPoint {
-    const char* name;
+    std::string name;
     bool firstLaunch;
-    std::function<bool(GameHarness&)> run; // true when it reached its moment
+    std::function<bool(GameHarness&)> run;        // true when it reached its moment
+    std::optional<TokenHelp> help = std::nullopt; // a help bought before the kill
 };
+
+// Kills inside each help's wait of 500 ms, from the frame of Yes to the wait's last frame.
+std::vector<KillPoint> KillsInsideTheHelpsWaits() {
+    std::vector<KillPoint> points;
+    for (int ms : {0, 16, 100, 250, 400, 480}) {
+        points.push_back({"the extra letter's wait, " + std::to_string(ms) + " ms in", false,
+                          [ms](GameHarness& h) {
+                              OpenShopAndBuy(h, "EXTRALETTER");
+                              h.Advance(ms);
+                              return h.Game().extraLetterIsUsedForThisTerm && h.Game().HelpsRunning() > 0;
+                          },
+                          TokenHelp::extraLetter});
+        points.push_back({"the extra life's wait, " + std::to_string(ms) + " ms in", false,
+                          [ms](GameHarness& h) {
+                              testsupport::WaitForGate(h);
+                              h.TapKey(testsupport::WrongLetters(h.Game())[0]);
+                              OpenShopAndBuy(h, "EXTRALIFE");
+                              h.Advance(ms);
+                              return h.Game().extraLifeIsUsedForThisTerm && h.Game().errorsCount == 1 &&
+                                     h.Game().HelpsRunning() > 0;
+                          },
+                          TokenHelp::extraLife});
+    }
+    return points;
+}
 
 const std::vector<KillPoint>& KillPoints() {
     static const std::vector<KillPoint> points = {
-        {"the extra letter's wait", false,
-         [](GameHarness& h) {
-             OpenShopAndBuy(h, "EXTRALETTER");
-             h.Advance(200);
-             return h.Game().extraLetterIsUsedForThisTerm && h.Game().HelpsRunning() > 0;
-         }},
         {"the extra letter just given", false,
          [](GameHarness& h) {
              OpenShopAndBuy(h, "EXTRALETTER");
              h.Advance(600);
              return h.Game().extraLetterIsUsedForThisTerm && h.Game().keyboardClicksAllowed;
-         }},
-        {"the extra life's wait", false,
-         [](GameHarness& h) {
-             testsupport::WaitForGate(h);
-             h.TapKey(testsupport::WrongLetters(h.Game())[0]);
-             OpenShopAndBuy(h, "EXTRALIFE");
-             h.Advance(200);
-             return h.Game().extraLifeIsUsedForThisTerm && h.Game().errorsCount == 1;
          }},
         {"right after a switch", false,
          [](GameHarness& h) {
@@ -341,21 +430,31 @@ const std::vector<KillPoint>& KillPoints() {
     return points;
 }
 
+const std::vector<KillPoint>& AllKillPoints() {
+    static const std::vector<KillPoint> all = [] {
+        std::vector<KillPoint> points = KillsInsideTheHelpsWaits();
+        points.insert(points.end(), KillPoints().begin(), KillPoints().end());
+        return points;
+    }();
+    return all;
+}
+
 TEST(ResumeAfterKill, EveryMomentInsidePanelsAndHelpsResumes) {
     testsupport::TempDir folder;
     // The advertisement loads at once and counts down one second.
     services::DemoAdSettings ads{.initializeDelay = std::chrono::milliseconds(0),
                                  .loadDelay = std::chrono::milliseconds(0),
                                  .countdownSeconds = 1};
-    for (size_t kill = 0; kill < KillPoints().size(); ++kill) {
-        const KillPoint& point = KillPoints()[kill];
+    for (size_t kill = 0; kill < AllKillPoints().size(); ++kill) {
+        const KillPoint& point = AllKillPoints()[kill];
         auto store = folder.Path() / ("inside-" + std::to_string(kill) + ".sqlite3");
         auto before = RunAndKill(store, folder.Path() / ("inside-" + std::to_string(kill)), point.firstLaunch,
                                  point.run, ads);
         ASSERT_TRUE(before) << "the run before the kill at " << point.name << " failed";
         GameHarness h;
         h.UseStoreAt(store);
-        CheckResumed(h.Launch(), *before, point.name);
+        h.Launch();
+        CheckResumed(h, *before, point.name, point.help);
         if (HasFailure())
             return;
     }
@@ -388,7 +487,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A game saved in progress at `points`, on a term one letter from done ("T" is left).
+// A game saved in progress at `points`, on a term one letter from done ("K" is left).
 void SaveGameAt(int points) {
     Term term(TermCategory::proverb, u"Piece of cake", u"");
     Keyboard keys(Language::english);
@@ -412,12 +511,26 @@ struct MultiWriteStep {
     std::function<void()> before;            // on the store, before the launch
     std::function<bool(GameHarness&)> reach; // true when it reached the moment before the step
     std::function<void(GameHarness&)> step;
+    std::optional<TokenHelp> help = std::nullopt; // a help bought in the step or before it
 };
 
 void NoSavedGame() {}
 
 void Yes(GameHarness& h) {
     h.Tap("DialogPanelGO/Container/Yes");
+}
+
+// Up to the last frames of the help's wait; the step is the frame its effect comes in.
+bool BuyAndWait(GameHarness& h, const std::string& help) {
+    if (!OpenShopAndAsk(h, help))
+        return false;
+    Yes(h);
+    h.Advance(400);
+    return h.Game().HelpsRunning() > 0;
+}
+
+void WaitsEnd(GameHarness& h) {
+    h.Advance(200);
 }
 
 const std::vector<MultiWriteStep>& MultiWriteSteps() {
@@ -462,13 +575,25 @@ const std::vector<MultiWriteStep>& MultiWriteSteps() {
         {"the switch-term help", false, NoSavedGame,
          [](GameHarness& h) { return OpenShopAndAsk(h, "SWITCHTERM"); }, Yes},
         {"the extra letter", false, NoSavedGame,
-         [](GameHarness& h) { return OpenShopAndAsk(h, "EXTRALETTER"); }, Yes},
+         [](GameHarness& h) { return OpenShopAndAsk(h, "EXTRALETTER"); }, Yes, TokenHelp::extraLetter},
+        {"the extra letter given", false, NoSavedGame,
+         [](GameHarness& h) { return BuyAndWait(h, "EXTRALETTER"); }, WaitsEnd, TokenHelp::extraLetter},
+        {"the extra letter that wins the term", false, [] { SaveGameAt(4); },
+         [](GameHarness& h) { return OpenShopAndAsk(h, "EXTRALETTER"); }, Yes, TokenHelp::extraLetter},
+        {"the extra letter given that wins the term", false, [] { SaveGameAt(4); },
+         [](GameHarness& h) { return BuyAndWait(h, "EXTRALETTER"); }, WaitsEnd, TokenHelp::extraLetter},
         {"the extra life", false, NoSavedGame,
          [](GameHarness& h) {
              Press(h, false);
              return OpenShopAndAsk(h, "EXTRALIFE");
          },
-         Yes},
+         Yes, TokenHelp::extraLife},
+        {"the extra life given", false, NoSavedGame,
+         [](GameHarness& h) {
+             Press(h, false);
+             return BuyAndWait(h, "EXTRALIFE");
+         },
+         WaitsEnd, TokenHelp::extraLife},
         {"a language change", false, NoSavedGame,
          [](GameHarness& h) {
              OpenLanguagesAndPick(h, "german");
@@ -517,6 +642,7 @@ std::optional<int> KillInsideStep(const MultiWriteStep& step, const std::filesys
             if (!step.reach(h))
                 _exit(reachedNothing);
             std::ofstream(before) << DumpStore(store);
+            Write(Take(h.Game()), before.string() + ".screen");
             int writes = 0;
             h.Store().SetAfterWriteHook([&] {
                 if (++writes == killAfter)
@@ -526,10 +652,10 @@ std::optional<int> KillInsideStep(const MultiWriteStep& step, const std::filesys
         }
         _exit(stepDone);
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
+    auto status = testsupport::WaitForChild(child, "the game to kill inside a step");
+    if (!status)
         return std::nullopt;
-    return WIFSIGNALED(status) ? 0 : WEXITSTATUS(status);
+    return WIFSIGNALED(*status) ? 0 : WEXITSTATUS(*status);
 }
 
 class KillInsideAStep : public ::testing::TestWithParam<size_t> {};
@@ -554,6 +680,11 @@ TEST_P(KillInsideAStep, LeavesTheStoreAsTheLastCompletedStepLeftIt) {
         GameHarness h;
         h.UseStoreAt(store);
         ASSERT_NE(h.Launch().theTerm == nullptr, !step.firstLaunch) << "killed after write " << killAfter;
+        if (step.help)
+            CheckResumed(h, Read(before.string() + ".screen"),
+                         "killed after write " + std::to_string(killAfter), step.help);
+        if (HasFailure())
+            return;
     }
     EXPECT_GE(killAfter - 1, 2) << "a step of several writes";
 }

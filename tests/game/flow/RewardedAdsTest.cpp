@@ -6,10 +6,12 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Constants.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
+#include "support/Bounded.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
 
@@ -360,6 +362,60 @@ TEST_F(RewardedAdsDemo, AFailedRepeatStartsANewGameAndKeepsTheStreak) {
     EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
 }
 
+// ---- Taps while a video ends -------------------------------------------------------------------
+// Input comes before the frame's outcome, so a tap right after a video's end used to start a showing
+// of nothing, whose closure took the watched video's reward away.
+
+// Taps on the shop's item in every frame from before a video's end to the frame that handles its
+// outcome, video after video: the taps on the panel do nothing, the others start nothing, and every
+// video pays.
+TEST_F(RewardedAdsDemo, TapsInEveryFrameAroundTheVideosEndTakeNoRewardAway) {
+    Launch(DemoAdBehaviour::alwaysFill);
+    OpenShop();
+    constexpr int videos = 5;
+    int dialogs = 0;
+    for (int video = 0; video < videos; ++video) {
+        ASSERT_TRUE(WaitForAd());
+        const int rewards = Logged("WON AD REWARD");
+        ASSERT_TRUE(h.Tap(adItem));
+        h.Frame(); // the panel comes up
+        ASSERT_TRUE(AdPanelUp());
+        h.Advance(1000 - 10 * 16);
+        // Each frame begins with a tap; the last is the one whose frame handles the outcome.
+        auto limit = std::chrono::steady_clock::now() + 10s;
+        while (Logged("WON AD REWARD") == rewards || game->wonReward || game->closedRewardAd) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit);
+            std::this_thread::sleep_for(1ms);
+            ASSERT_TRUE(h.Tap(adItem));
+        }
+        if (DialogOpen()) {
+            ++dialogs;
+            ASSERT_TRUE(h.Tap(okButton));
+        }
+    }
+    const int paid = PlayerPrefsUtils::GetNumberOfTokens();
+    RecordProperty("tokensPaid", paid);
+    EXPECT_EQ(paid, videos * Constants::tokensEarnedForRewardedAd);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(Logged("Reward of an earlier advertisement dropped"), 0);
+}
+
+TEST_F(RewardedAdsDemo, TwoTapsInOneFrameShowOneVideoThatPays) {
+    Launch(DemoAdBehaviour::alwaysFill);
+    ASSERT_TRUE(WaitForAd());
+    OpenShop();
+    const engine::Vec2 item = h.Get(adItem).GetWorldRect().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+        h.Engine().GetInput().PointerDown(item);
+        h.Engine().GetInput().PointerUp(item);
+    }
+    h.Frame();
+    EXPECT_FALSE(DialogOpen());
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
+    EXPECT_FALSE(DialogOpen());
+}
+
 // ---- Loads that take time, so that some complete while an advertisement is on screen ----------
 
 // The demo network, with the loads the game asks for held back until the test lets each go. A load
@@ -574,6 +630,66 @@ protected:
     ScriptedClient* client = nullptr;
 };
 
+// A new showing asked for after the reward and after the closure, before the frame has handled the
+// outcome, starts nothing: the outcome pays for what its own showing was for. The shop's item takes
+// these as taps; the repeat offer closes at Yes, so its showing is asked for through the probe.
+class RewardedAdsScriptedUse : public RewardedAdsScripted,
+                               public ::testing::WithParamInterface<RewardedAdType> {
+protected:
+    void Ask() {
+        if (GetParam() == RewardedAdType::extraTokens) {
+            ASSERT_TRUE(h.Tap(adItem)); // with the frame after it
+        } else {
+            game->ShowRewardedAd(RewardedAdType::extraTokens);
+            Outcome();
+        }
+    }
+};
+
+TEST_P(RewardedAdsScriptedUse, AskingAgainBeforeTheOutcomeStartsNothing) {
+    std::shared_ptr<Term> lost;
+    std::shared_ptr<ScriptedAd> ad = client->Fill();
+    if (GetParam() == RewardedAdType::extraTokens) {
+        OpenShop();
+        ASSERT_TRUE(h.Tap(adItem));
+    } else {
+        PlayAGameWithPoints();
+        lost = game->theTerm;
+        LoseTheTerm();
+        ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/Yes"));
+    }
+    ASSERT_TRUE(ad->shown);
+    ASSERT_NO_FATAL_FAILURE(Ask()); // on screen
+    ad->EarnReward();
+    ASSERT_NO_FATAL_FAILURE(Ask()); // rewarded, not yet closed
+    EXPECT_FALSE(DialogOpen());
+    ad->Close();
+    while (client->PendingLoads() > 0)
+        client->Fill();             // the next one is ready
+    ASSERT_NO_FATAL_FAILURE(Ask()); // closed, and this frame handles it after the input
+    Outcome();
+
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(Logged("Reward of an earlier advertisement dropped"), 0);
+    for (const auto& next : client->Made())
+        EXPECT_EQ(next->shown, next == ad);
+    if (GetParam() == RewardedAdType::extraTokens) {
+        EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
+    } else {
+        EXPECT_NE(game->theTerm, lost);
+        EXPECT_EQ(game->errorsCount, 0);
+        EXPECT_EQ(game->pointsCount, 3);
+        EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardedAds, RewardedAdsScriptedUse,
+                         ::testing::Values(RewardedAdType::extraTokens, RewardedAdType::repeatTheLevel),
+                         [](const auto& info) {
+                             return std::string(info.param == RewardedAdType::extraTokens ? "ShopItem"
+                                                                                          : "RepeatOffer");
+                         });
+
 TEST_F(RewardedAdsScripted, ALateRewardPaysNeitherItsOwnShowingNorTheNext) {
     OpenShop();
     std::shared_ptr<ScriptedAd> first = client->Fill();
@@ -690,7 +806,7 @@ TEST_F(RewardedAdsScripted, LoadsCompletingDuringAShowingWaitAsideUntilItEnds) {
 TEST_F(RewardedAdsScripted, CallbacksFromAnotherThreadRaceNothing) {
     OpenShop();
     std::atomic<bool> stop{false};
-    std::thread network([&] {
+    testsupport::Thread network([&] {
         while (!stop) {
             if (client->PendingLoads() > 0) {
                 std::shared_ptr<ScriptedAd> ad = client->Fill();
@@ -715,7 +831,7 @@ TEST_F(RewardedAdsScripted, CallbacksFromAnotherThreadRaceNothing) {
         h.Frame();
     }
     stop = true;
-    network.join();
+    network.Join("the network thread");
     EXPECT_EQ(shows, 20);
     for (const auto& ad : client->Made())
         EXPECT_LE(ad->destroys, 1);

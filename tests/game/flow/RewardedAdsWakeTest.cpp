@@ -1,10 +1,10 @@
 #include "game/PlayerPrefsUtils.h"
+#include "support/Bounded.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -17,8 +17,7 @@ TEST(RewardedAdsWake, AClosureOnTheClientsThreadWakesTheFrameLoop) {
     h.Advance(3000);
     std::atomic<int> wakes = 0;
     h.Engine().GetQueue().SetWakeHandler([&] { ++wakes; });
-    std::thread client([&] { game.OnRewardedAdClosed(); });
-    client.join();
+    testsupport::Thread([&] { game.OnRewardedAdClosed(); }).Join("the client's closing thread");
     EXPECT_GE(wakes.load(), 1);
     EXPECT_FALSE(h.Engine().GetQueue().Empty());
     h.Frame();

@@ -404,6 +404,19 @@ TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) 
     EXPECT_EQ(game.errorsCount, 3);
 }
 
+// A store that says a life is still to give on a term without an error (edited elsewhere) gives none.
+TEST_F(Tokens, AResumedTermWithoutAnErrorGetsNoLifeStillToGive) {
+    Start(100);
+    PlayerPrefsUtils::SetExtraLifeIsUsedForThisTerm(true);
+    PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(true);
+    testsupport::GameProbe& game = h.Relaunch();
+    h.Advance(2000);
+    EXPECT_EQ(game.errorsCount, 0);
+    EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
+    EXPECT_FALSE(PlayerPrefsUtils::IsExtraLifeIsPendingForThisTerm());
+    EXPECT_TRUE(game.keyboardClicksAllowed);
+}
+
 // ---- The extra letter --------------------------------------------------------------------------
 
 TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfItsLetter) {
@@ -715,6 +728,22 @@ TEST_P(ReplacedDuringTheWait, TheHelpEndsWithoutActing) {
     EXPECT_TRUE(WaitForGate(h));
 }
 
+// The ended help's hold went with its term: a help on the new term opens the keys when it ends.
+TEST_P(ReplacedDuringTheWait, AHelpOnTheNextTermOpensTheKeysWhenItEnds) {
+    testsupport::GameProbe& game = Start(500);
+    Miss(1);
+    UseHelp(GetParam());
+    h.Advance(200);
+    game.StartNewGame();
+    ASSERT_TRUE(WaitForGate(h));
+    Miss(1);
+    UseHelp(GetParam());
+    EXPECT_FALSE(game.keyboardClicksAllowed);
+    h.Advance(600);
+    EXPECT_EQ(game.HelpsRunning(), 0);
+    EXPECT_TRUE(game.keyboardClicksAllowed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Helps, ReplacedDuringTheWait,
                          ::testing::Values(TokenHelp::extraLetter, TokenHelp::extraLife),
                          [](const auto& info) { return std::string(HelpName(info.param)); });
@@ -737,6 +766,47 @@ TEST_F(Tokens, ATermGridRedrawEndingDuringTheExtraLetterLeavesTheKeysShut) {
     EXPECT_EQ(game.errorsCount, 0);
     EXPECT_TRUE(game.keyboardClicksAllowed);
 }
+
+// A help bought while a resumed first term is still being revealed gives its effect after its own
+// wait, but the keys open only with the reveal's end, before the first cell pops in.
+class HelpDuringTheReveal : public Tokens, public ::testing::WithParamInterface<TokenHelp> {};
+
+TEST_P(HelpDuringTheReveal, LeavesTheKeysShutUntilTheTermIsShown) {
+    Start(500);
+    ASSERT_NO_FATAL_FAILURE(UseTerm(u"Banana"));
+    Miss(1);
+    testsupport::GameProbe& game = h.Relaunch();
+    const int64_t start = h.Engine().NowMicros();
+    h.Advance(200);
+    UseHelp(GetParam());
+    const std::u16string wrong = WrongLetters(game)[0];
+    // The reveal's wait began in the launch's frame and lasts 1.5 s.
+    while (h.Engine().NowMicros() - start < 1'480'000) {
+        if (h.Engine().NowMicros() - start > 1'000'000 && game.errorsCount == 0)
+            h.TapKey(wrong);
+        else
+            h.Frame();
+        ASSERT_FALSE(game.keyboardClicksAllowed) << (h.Engine().NowMicros() - start) / 1000 << " ms";
+        if (GetParam() == TokenHelp::extraLife) {
+            EXPECT_EQ(game.TermGridGO->Child(0)->GetLocalScale().x,
+                      0.f); // the extra letter's redraw shows them
+        }
+    }
+    EXPECT_EQ(game.HelpsRunning(), 0);
+    if (GetParam() == TokenHelp::extraLife) {
+        EXPECT_EQ(game.errorsCount, 0);
+    } else {
+        EXPECT_EQ(HiddenLetters(game), (std::vector<std::u16string>{u"A", u"N"}));
+        EXPECT_EQ(game.errorsCount, 1);
+    }
+    h.Advance(40);
+    EXPECT_TRUE(game.keyboardClicksAllowed);
+    EXPECT_EQ(WrongLetters(game)[0], wrong) << "the shut key was not pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Helps, HelpDuringTheReveal,
+                         ::testing::Values(TokenHelp::extraLetter, TokenHelp::extraLife),
+                         [](const auto& info) { return std::string(HelpName(info.param)); });
 
 class TwoHelps : public Tokens, public ::testing::WithParamInterface<TokenHelp> {};
 

@@ -466,11 +466,13 @@ private:
                         << " guessed " << game.theTerm->IsGuessed() << " running on its term "
                         << game.HelpsRunningOn(it->term) << " recent " << recent;
                 }
-                // The last help to end on the term in play opens the keys again.
+                // The last help to end on the term in play opens the keys again, unless the term is
+                // still being revealed: then the reveal's end opens them.
                 bool othersRunning = std::any_of(effects.begin(), effects.end(), [&](const Effect& other) {
                     return &other != &*it && other.term == it->term;
                 });
-                EXPECT_TRUE(othersRunning || game.keyboardClicksAllowed || !game.IsTermInPlay())
+                EXPECT_TRUE(othersRunning || game.keyboardClicksAllowed || !game.IsTermInPlay() ||
+                            !game.TermSettled())
                     << it->where << ": keys still closed after the helps";
             }
             it = effects.erase(it);

@@ -300,6 +300,8 @@ void CallEveryReader() {
     (void)P::IsExtraLetterIsUsedForThisTerm();
     (void)P::IsSwitchedTermIsUsedForThisGame();
     (void)P::IsExtraLifeIsUsedForThisTerm();
+    (void)P::IsExtraLetterIsPendingForThisTerm();
+    (void)P::IsExtraLifeIsPendingForThisTerm();
     for (TermCategory category : P::GetCategoriesUsedInThisGame())
         EXPECT_LE(static_cast<int>(category), 29);
     Term term = P::GetCurrentTerm();

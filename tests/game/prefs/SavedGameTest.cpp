@@ -1,5 +1,6 @@
 #include "engine/Store/KeyValueStore.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/Bounded.h"
 #include "support/PrefsStore.h"
 #include "support/TempDir.h"
 
@@ -179,10 +180,9 @@ TEST(SavedGameAcrossProcesses, AGameWrittenByAKilledProcessReadsBack) {
         P::SetExtraLifeIsUsedForThisTerm(true);
         raise(SIGKILL);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    auto status = testsupport::WaitForChild(child, "the process playing the game");
+    ASSERT_TRUE(status && WIFSIGNALED(*status));
+    ASSERT_EQ(WTERMSIG(*status), SIGKILL);
 
     engine::KeyValueStore store(file);
     P::SetStore(&store);

@@ -129,6 +129,15 @@ void GameVC::Start() {
     RefreshErrorsUI();
     RefreshTermUI(true);
     RefreshKeyboardUI();
+    // A help paid for whose wait the last run did not live to see out is given now.
+    if (PlayerPrefsUtils::IsExtraLetterIsPendingForThisTerm())
+        GetExtraLetter();
+    if (PlayerPrefsUtils::IsExtraLifeIsPendingForThisTerm()) {
+        if (errorsCount > 0)
+            GetExtraLife();
+        else
+            PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(false);
+    }
 }
 
 // A saved term resumes only with keys that agree with its cells: each key is used exactly when its

@@ -182,7 +182,8 @@ private:
     // ---- Term grid (GameUI/TermUI.cpp)
     void SetTermUI();
     // Returns at its wait; the gate opens and the category shows when the wait is over, unless the
-    // term was replaced meanwhile.
+    // term was replaced meanwhile. Until a term's first showing has waited its delay, nothing opens
+    // the gate.
     engine::Task RefreshTermUI(bool isInitial);
     double GetTermRevealingDelay() const;
     void OnTermRevealing();

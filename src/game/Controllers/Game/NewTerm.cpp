@@ -30,6 +30,8 @@ void GameVC::ResetSingleGame() {
     PlayerPrefsUtils::SetExtraLetterIsUsedForThisTerm(false);
     extraLifeIsUsedForThisTerm = false;
     PlayerPrefsUtils::SetExtraLifeIsUsedForThisTerm(false);
+    PlayerPrefsUtils::SetExtraLetterIsPendingForThisTerm(false);
+    PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(false);
     keyboardClicksAllowed = false;
     ResetKeyboardLetters();
     guessesInARow = 0;

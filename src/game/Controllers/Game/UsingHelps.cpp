@@ -119,6 +119,9 @@ void GameVC::UseTokenHelp(TokenHelp type) {
 }
 
 // ---- The two sequences ------------------------------------------------------------------------
+// Each is charged before its wait and gives its effect after it. A mark saved with the charge and
+// cleared with the effect lets a restart in between deliver what was paid for; a new term clears it
+// with the term's other flags.
 
 engine::Task GameVC::GetExtraLetter() {
     std::shared_ptr<Term> term = theTerm;
@@ -133,9 +136,13 @@ engine::Task GameVC::GetExtraLetter() {
     if (letter.empty())
         co_return;
     HoldLetterGateForHelp();
+    PlayerPrefsUtils::SetExtraLetterIsPendingForThisTerm(true);
     co_await WaitFor(SecondsToMilliseconds(Delays::extraLetterDelay));
     if (!ReleaseHelpHold(term))
         co_return;
+    // The letter and all that follows from it are saved when it shows, with the help done.
+    auto step = PlayerPrefsUtils::SaveTogether();
+    PlayerPrefsUtils::SetExtraLetterIsPendingForThisTerm(false);
     KeyboardLetter press(letter);
     OnClickedLetter(press);
 }
@@ -143,6 +150,7 @@ engine::Task GameVC::GetExtraLetter() {
 engine::Task GameVC::GetExtraLife() {
     std::shared_ptr<Term> term = theTerm;
     HoldLetterGateForHelp();
+    PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(true);
     Sounds::PlaySound(Sounds::goodTermAudio);
     if (engine::GameObject* grid = GetErrorsGrid()) {
         if (engine::GameObject* marker = grid->FindChild(std::to_string(errorsCount - 1))) {
@@ -153,6 +161,8 @@ engine::Task GameVC::GetExtraLife() {
     co_await WaitFor(500);
     if (!ReleaseHelpHold(term))
         co_return;
+    auto step = PlayerPrefsUtils::SaveTogether();
+    PlayerPrefsUtils::SetExtraLifeIsPendingForThisTerm(false);
     --errorsCount;
     RefreshErrorsUI();
     OpenLetterGate();

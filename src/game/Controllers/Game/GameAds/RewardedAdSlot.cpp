@@ -107,7 +107,6 @@ bool RewardedAdSlot::CanShow() const {
 }
 
 bool RewardedAdSlot::Show(Handler onReward) {
-    int number = ++showing;
     // On screen from before the advertisement is asked, so that no load completing meanwhile
     // replaces it.
     std::shared_ptr<services::RewardedAd> ad;
@@ -119,6 +118,8 @@ bool RewardedAdSlot::Show(Handler onReward) {
         }
     }
     if (ad && ad->CanShowAd()) {
+        int number = ++showing;
+        unhandled = true;
         ad->Show([this, number, onReward = std::move(onReward)](const services::Reward&) {
             rewardedShowing = number;
             onReward();
@@ -130,8 +131,10 @@ bool RewardedAdSlot::Show(Handler onReward) {
     return false;
 }
 
-bool RewardedAdSlot::RewardIsForLatestShowing() const {
-    return rewardedShowing == showing;
+bool RewardedAdSlot::HandleOutcome() {
+    bool rewarded = unhandled && rewardedShowing == showing;
+    unhandled = false;
+    return rewarded;
 }
 
 // The advertisement kept aside during the showing takes the shown one's place.

@@ -47,10 +47,13 @@ public:
     // An advertisement is held, and the client says it can be shown now.
     bool CanShow() const;
     // The next showing: true when the held advertisement is on screen, false when there was nothing
-    // to show. `onReward` comes when this showing earns its reward.
+    // to show (then no showing is counted). `onReward` comes when this showing earns its reward.
     bool Show(Handler onReward);
-    // The last reward earned came with the latest showing.
-    bool RewardIsForLatestShowing() const;
+    // A showing began whose outcome the frame has not handled yet; no other may begin meanwhile.
+    bool ShowingUnhandled() const { return unhandled; }
+    // The frame handles the latest showing's outcome: true when the reward earned came with it. A
+    // reward that comes only afterwards pays for nothing.
+    bool HandleOutcome();
 
 private:
     void Loaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error,
@@ -61,8 +64,10 @@ private:
     engine::Engine& engine;
     const services::DemoAdSettings demo;
 
-    // Each showing gets the next number; a reward counts only for the showing it came with.
+    // Each showing gets the next number; a reward counts only for the showing it came with, and only
+    // until its outcome is handled.
     int showing = 0;                     // main thread
+    bool unhandled = false;              // main thread
     std::atomic<int> rewardedShowing{0}; // set on the client's thread
 
     // Guards the advertisements, which the client's thread stores and destroys as well. Never held

@@ -52,7 +52,11 @@ void GameVC::OnRewardEarned() {
 
 // ---- Showing and its outcome (main thread) ----------------------------------------------------
 
+// While a showing is on screen, or its outcome (or a refusal) waits for the next frame, a tap starts
+// nothing: the outcome on its way is that showing's, for what it was shown for.
 void GameVC::ShowRewardedAd(RewardedAdType type) {
+    if (closedRewardAd || rewardedAd->ShowingUnhandled())
+        return;
     rewardedAdType = type;
     if (rewardedAd->Show([this] { OnRewardEarned(); }))
         return;
@@ -62,8 +66,10 @@ void GameVC::ShowRewardedAd(RewardedAdType type) {
 
 void GameVC::TriggerActionAfterRewarded() {
     auto step = PlayerPrefsUtils::SaveTogether();
-    if (wonReward.exchange(false)) {
-        if (rewardedAd->RewardIsForLatestShowing()) {
+    const bool won = wonReward.exchange(false);
+    const bool forThisShowing = rewardedAd->HandleOutcome();
+    if (won) {
+        if (forThisShowing) {
             switch (rewardedAdType) {
             case RewardedAdType::extraTokens:
                 IncrementTokens(Constants::tokensEarnedForRewardedAd);

@@ -2,6 +2,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "game/Controllers/Game/GameUI/PanelText.h"
+#include "game/Controllers/Game/GameUI/ScreenFit.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/Model/GONames.h"
@@ -9,6 +10,7 @@
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
 
+#include <algorithm>
 #include <string>
 
 using panel_text::SetBestFitMax;
@@ -109,7 +111,8 @@ void GameVC::SetMenuUI() {
     list->depth = 0;
 
     engine::GameObject* container = GetMenuContainer();
-    float menuHeight = c * 3 + u;
+    // The title row, centred on the frame's top edge, stays on the screen.
+    float menuHeight = std::min(c * 3 + u, H - u - 2 * screen_fit::Margin(u));
     container->SetPosition({static_cast<float>(W / 2), static_cast<float>(H / 2)});
     container->depth = 1;
     container->SetSize({2 * b + (c + 2 * b) * 5, menuHeight});

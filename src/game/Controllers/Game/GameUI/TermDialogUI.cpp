@@ -1,6 +1,7 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Text.h"
+#include "engine/UI/VerticalLayout.h"
 #include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Translations/Translations.h"
@@ -18,22 +19,72 @@ using panel_text::TextOf;
 
 namespace {
 
+// The smallest share of their full size to which the new achievements' tiles shrink with the
+// message: their names stay readable.
+constexpr int smallestTileTwentieths = 12;
+
 void Place(engine::GameObject* obj, engine::Vec2 position) {
     obj->SetPosition(position);
     obj->depth = 0;
 }
 
-// The content fills the band between the title row and the buttons on show, so that however much it
-// holds it never runs behind either; its layout fits the message into what the rest leaves.
+engine::Vec2 AchievementCell(double u, double share = 1) {
+    return {static_cast<float>(2 * u * 2.08 * share), static_cast<float>(2 * u * share)};
+}
+
+// The content fills the band between the title row and the buttons on show, less a margin at either
+// end, so that however much it holds it never runs behind either or touches them; its layout fits
+// the message into what the rest leaves.
 void FitBetween(engine::GameObject* content, const engine::GameObject* title,
-                std::initializer_list<const engine::GameObject*> buttons) {
-    float top = title->GetWorldRect().Bottom();
+                std::initializer_list<const engine::GameObject*> buttons, float margin) {
+    float top = title->GetWorldRect().Bottom() - margin;
     float bottom = content->Parent()->GetWorldRect().Bottom();
     for (const engine::GameObject* button : buttons)
         if (button->IsActiveSelf())
             bottom = std::max(bottom, button->GetWorldRect().Top());
+    bottom += margin;
     content->SetSize({content->GetSize().x, top - bottom});
     content->SetPosition({content->GetPosition().x, bottom + content->pivot.y * (top - bottom)});
+}
+
+// The message and the tiles of new achievements share the content's height: where both do not fit
+// at full size, the tiles shrink by the share by which the message's largest size shrinks, so that
+// neither is left much smaller than the other.
+void ShareHeight(engine::GameObject* content, engine::Text* message, engine::GameObject* tiles, double u,
+                 int messageCap, engine::FontMetrics& metrics) {
+    auto* grid = tiles->GetComponent<engine::GridLayout>();
+    auto* stack = content->GetComponent<engine::VerticalLayout>();
+    int count = 0;
+    for (size_t i = 0; i < tiles->ChildCount(); ++i)
+        count += tiles->Child(i)->IsActiveSelf();
+    int twentieths = 20;
+    if (grid && stack && count > 0) {
+        float room = content->GetSize().y - static_cast<float>(stack->padding.top + stack->padding.bottom);
+        int shown = 0;
+        for (size_t i = 0; i < content->ChildCount(); ++i) {
+            engine::GameObject* child = content->Child(i);
+            if (!child->IsActiveSelf())
+                continue;
+            ++shown;
+            if (child != message->Owner() && child != tiles)
+                room -= child->GetSize().y;
+        }
+        room -= stack->spacing * static_cast<float>(shown - 1);
+        for (; twentieths > smallestTileTwentieths; --twentieths) {
+            double share = twentieths / 20.0;
+            grid->cellSize = AchievementCell(u, share);
+            float needed =
+                grid->PreferredSize(count, tiles->GetSize().x).y +
+                engine::LayoutText(message->text, message->Style(), static_cast<int>(messageCap * share),
+                                   message->Owner()->GetSize().x, metrics)
+                    .size.y;
+            if (needed <= room)
+                break;
+        }
+    }
+    if (grid)
+        grid->cellSize = AchievementCell(u, twentieths / 20.0);
+    message->maxSize = static_cast<int>(messageCap * (twentieths / 20.0));
 }
 
 } // namespace
@@ -103,7 +154,7 @@ void GameVC::SetTermDialogUI() {
 
     if (engine::GameObject* area = GetTermDialogAchievementsGrid())
         if (auto* grid = area->GetComponent<engine::GridLayout>()) {
-            grid->cellSize = {static_cast<float>(2 * u * 2.08), static_cast<float>(2 * u)};
+            grid->cellSize = AchievementCell(u);
             grid->spacing = {0, 0};
             grid->padding.top = 0;
         }
@@ -152,8 +203,12 @@ void GameVC::ShowTermDialog(TermDialogType type, const std::u16string& title, co
                 okAction();
         });
     }
+    float u = GetButtonHeight();
     FitBetween(GetTermDialogContent(), GetTermDialogTitleButton(),
-               {GetTermDialogOKButton(), GetTermDialogNoButton(), GetTermDialogYesButton()});
+               {GetTermDialogOKButton(), GetTermDialogNoButton(), GetTermDialogYesButton()}, u * 0.2f);
+    if (engine::Text* text = GetTermDialogText())
+        ShareHeight(GetTermDialogContent(), text, GetTermDialogAchievementsGrid(), u, GetMaxMessageTextSize(),
+                    engine.GetFontMetrics());
     TermDialogPanelGO->SetActive(true);
 }
 

@@ -119,7 +119,10 @@ engine::Task GameVC::RefreshTermUI(bool isInitial) {
         theTerm->theLastGuessedLetter.reset();
     // A replaced term's redraw leaves the keys and the label to the new term's own redraw, whose
     // cells have not appeared yet.
-    if (theTerm == drawn)
+    if (theTerm == drawn) {
         RefreshCategoryUI();
+        if (isInitial)
+            letterGate.Settled(drawn);
+    }
     OpenLetterGate(drawn);
 }

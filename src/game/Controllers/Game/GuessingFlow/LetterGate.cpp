@@ -1,5 +1,9 @@
 #include "game/Controllers/Game/GuessingFlow/LetterGate.h"
 
+void LetterGate::Settled(const std::shared_ptr<Term>& term) {
+    settled = term;
+}
+
 void LetterGate::Hold(const std::shared_ptr<Term>& term) {
     if (heldFor != term)
         holds = 0;
@@ -16,8 +20,10 @@ bool LetterGate::Release(const std::shared_ptr<Term>& term, const std::shared_pt
     return true;
 }
 
+// A help or a press that ends before the term's cells were first shown leaves the keys to the
+// reveal.
 bool LetterGate::MayOpen(const std::shared_ptr<Term>& forTerm, const std::shared_ptr<Term>& current) const {
-    return forTerm == current && HelpsRunning(current) == 0;
+    return forTerm == current && IsSettled(current) && HelpsRunning(current) == 0;
 }
 
 int LetterGate::HelpsRunning(const std::shared_ptr<Term>& current) const {

@@ -4,11 +4,15 @@
 
 class Term;
 
-// What may open the letter gate: only an opening meant for the term in play, and, while helps run on
-// that term, only the last of them to end. A hold belongs to one term; a new term drops it. The gate
-// itself is the controller's `keyboardClicksAllowed`.
+// What may open the letter gate: only an opening meant for the term in play, once that term's
+// reveal has settled, and, while helps run on that term, only the last of them to end. A hold
+// belongs to one term; a new term drops it. The gate itself is the controller's
+// `keyboardClicksAllowed`.
 class LetterGate {
 public:
+    // The first showing of `term` has settled: its cells are about to pop in.
+    void Settled(const std::shared_ptr<Term>& term);
+    bool IsSettled(const std::shared_ptr<Term>& current) const { return settled == current; }
     // A help starts on `term`.
     void Hold(const std::shared_ptr<Term>& term);
     // The help started for `term` ends, with `current` in play: true when it may still act (its term
@@ -20,6 +24,7 @@ public:
     int HelpsRunning(const std::shared_ptr<Term>& current) const;
 
 private:
+    std::shared_ptr<Term> settled;
     std::shared_ptr<Term> heldFor;
     int holds = 0;
 };
