@@ -2,6 +2,7 @@
 #include "engine/Store/DataFolderLock.h"
 #include "engine/Store/KeyValueStore.h"
 #include "sdl/RendererChoice.h"
+#include "support/Bounded.h"
 #include "support/TempDir.h"
 
 #include <cerrno>
@@ -95,7 +96,7 @@ public:
     ~VirtualDisplay() {
         if (server > 0) {
             kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
+            testsupport::WaitForChild(server, "Xvfb");
         }
     }
     std::string name; // empty: none

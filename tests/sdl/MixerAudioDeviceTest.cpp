@@ -5,6 +5,7 @@
 #include "sdl/AheadRasteriser.h"
 #include "sdl/DeferredAudioDevice.h"
 #include "sdl/Window.h"
+#include "support/Bounded.h"
 #include "support/Harness.h"
 #include "support/TempDir.h"
 
@@ -130,11 +131,11 @@ int FailedStarts(int starts, int (*start)()) {
                 _exit(start());
             else
                 children.push_back(child);
-        for (pid_t child : children) {
-            int status = 0;
-            if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        for (pid_t child : children)
+            if (std::optional<int> status =
+                    testsupport::WaitForChild(child, "a start", std::chrono::seconds(30));
+                !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
                 ++failed;
-        }
     }
     return failed;
 }
