@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -24,8 +25,8 @@ int main(int, char**) {
     // A second game on the same folder would mix its writes with ours: it leaves before it has a
     // window or has touched the store.
     const std::filesystem::path dataFolder = engine::KeyValueStore::DefaultDataDirectory();
-    engine::DataFolderLock lock(dataFolder);
-    if (!lock.Acquired()) {
+    std::optional<engine::DataFolderLock> lock(std::in_place, dataFolder);
+    if (!lock->Acquired()) {
         std::fprintf(stderr, "Zobrinel is already running on %s; only one game can use a data folder.\n",
                      dataFolder.c_str());
         return 1;
@@ -37,13 +38,13 @@ int main(int, char**) {
         return 1;
     std::filesystem::path assets = AssetsFolder();
     engine::Engine engine(assets);
-    sdl::Window window(engine, dataFolder);
-    if (!window.IsOpen())
+    std::optional<sdl::Window> window(std::in_place, engine, dataFolder);
+    if (!window->IsOpen())
         return 1;
 
     // Everything the game keeps between runs; each step of the game is committed as it ends.
-    engine::KeyValueStore store(dataFolder / engine::KeyValueStore::fileName);
-    PlayerPrefsUtils::SetStore(&store);
+    std::optional<engine::KeyValueStore> store(std::in_place, dataFolder / engine::KeyValueStore::fileName);
+    PlayerPrefsUtils::SetStore(&*store);
 
     try {
         engine.GetScene().Load(assets / "Scenes" / "Game.json", engine.GetResources());
@@ -53,5 +54,17 @@ int main(int, char**) {
         return 1;
     }
 
-    return window.Run();
+    int code = window->Run();
+    // A sound driver stuck in its open must not keep the game, and its data folder, from ending. SDL
+    // cannot be torn down under the worker still inside it: once nothing is left to write (the
+    // rasterisers' kept pictures, the store), the process ends here as it is.
+    if (window->SoundStillOpening()) {
+        window.reset();
+        PlayerPrefsUtils::SetStore(nullptr);
+        store.reset();
+        lock.reset();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -19,7 +19,8 @@ Rasterised RasteriseSvg(const std::string& file, int width, int height) {
 }
 
 AheadRasteriser::AheadRasteriser(std::vector<Picture> toRasterise, std::filesystem::path keptFolder)
-    : pictures(std::move(toRasterise)), keptIn(std::move(keptFolder)) {
+    : pictures(std::move(toRasterise)), keptIn(std::move(keptFolder)),
+      workersFormat(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {
     std::stable_sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
         return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
     });

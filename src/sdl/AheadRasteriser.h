@@ -48,6 +48,10 @@ private:
     std::vector<std::future<Rasterised>> results;
     std::atomic<size_t> next{0};
     std::atomic<size_t> finishedWorkers{0};
+    // SDL keeps one counted pixel format per kind for all surfaces, made and freed under a lock of
+    // its own that ThreadSanitizer cannot see. The workers' kind is held from before they start to
+    // after they end, so it is never freed or made again under them.
+    FormatPtr workersFormat;
     std::vector<std::thread> workers; // last: they start once the rest is made
 };
 

@@ -11,23 +11,46 @@ DeferredAudioDevice::Opener DeferredAudioDevice::MixerOpener() {
 }
 
 DeferredAudioDevice::DeferredAudioDevice(std::function<double()> clock, Opener open)
-    : silent(std::move(clock)), worker([this, open = std::move(open)] {
-          opened = open();
+    : silent(std::move(clock)), worker([opening = opening, open = std::move(open)] {
+          std::unique_ptr<engine::AudioDevice> opened = open();
           // SDL frees its per-thread state (the error text) only on threads it made itself.
           SDL_TLSCleanup();
-          finished.store(true, std::memory_order_release);
+          std::lock_guard lock(opening->mutex);
+          if (opening->abandoned)
+              // Nobody takes it up any more, and closing it could meet SDL's own teardown: it stays
+              // open until the process ends.
+              static_cast<void>(opened.release());
+          else
+              opening->opened = std::move(opened);
+          opening->finished.store(true, std::memory_order_release);
+          opening->ended.notify_all();
       }) {}
 
 DeferredAudioDevice::~DeferredAudioDevice() {
-    if (worker.joinable())
+    if (!worker.joinable())
+        return;
+    bool leave = false;
+    if (StillOpening()) {
+        std::lock_guard lock(opening->mutex);
+        leave = opening->abandoned = !opening->finished.load(std::memory_order_acquire);
+    }
+    if (leave)
+        worker.detach();
+    else
         worker.join();
 }
 
+bool DeferredAudioDevice::StillOpening() {
+    std::unique_lock lock(opening->mutex);
+    return !opening->ended.wait_for(lock, grace,
+                                    [&] { return opening->finished.load(std::memory_order_acquire); });
+}
+
 engine::AudioDevice& DeferredAudioDevice::Current() {
-    if (!takenUp && finished.load(std::memory_order_acquire)) {
+    if (!takenUp && opening->finished.load(std::memory_order_acquire)) {
         takenUp = true;
         worker.join();
-        device = std::move(opened);
+        device = std::move(opening->opened);
         if (device)
             for (int i = 0; i < channels; ++i)
                 device->OpenChannel();

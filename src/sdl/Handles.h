@@ -15,6 +15,9 @@ struct TextureDeleter {
 struct RendererDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
+struct FormatDeleter {
+    void operator()(SDL_PixelFormat* format) const { SDL_FreeFormat(format); }
+};
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
@@ -22,6 +25,7 @@ struct WindowDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using FormatPtr = std::unique_ptr<SDL_PixelFormat, FormatDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 } // namespace sdl

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 namespace sdl {
@@ -21,6 +22,10 @@ System::System() {
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok)
         engine::Log(std::string("SDL: ") + SDL_GetError());
+    // SDL works out the CPU's features on first use, unguarded. Two threads asking first at once
+    // (the sound's worker and a rasteriser's) can leave it sure there is no SSE2, and on x86-64 it
+    // then has no audio converter at all: every clip fails to load. Asked here, before any thread.
+    SDL_HasSSE2();
 }
 
 System::~System() {
@@ -29,7 +34,38 @@ System::~System() {
 
 // ---- The window ----
 
+namespace {
+
+// The video drivers that draw into memory: nobody sees them. Tests and tools name them on purpose.
+bool DrawsNowhere(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+// SDL_VIDEODRIVER (or its hint) names `driver`, alone or in its comma-separated list.
+bool AskedFor(std::string_view driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (std::string_view asked = hint ? hint : ""; !asked.empty();) {
+        size_t comma = asked.find(',');
+        std::string_view name = asked.substr(0, comma);
+        if (name.size() == driver.size() && SDL_strncasecmp(name.data(), driver.data(), name.size()) == 0)
+            return true;
+        asked = comma == std::string_view::npos ? std::string_view{} : asked.substr(comma + 1);
+    }
+    return false;
+}
+
+} // namespace
+
 Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) : engine(engine) {
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen,
+    // holding its data folder. It says so and opens nothing, before anything is kept.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !driver || (DrawsNowhere(driver) && !AskedFor(driver))) {
+        engine::Log(
+            std::string("Cannot open the window: there is no display to draw on (SDL's video driver is ") +
+            (driver ? driver : "none") + "); set DISPLAY or WAYLAND_DISPLAY to the display to play on");
+        return;
+    }
     // The software renderer copies straight into the window: through a GL texture it would map the
     // whole GL driver for one copy a frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -56,7 +92,9 @@ Window::Window(engine::Engine& engine, const std::filesystem::path& dataFolder) 
     }
     // Made after the renderer, which sets SDL's hints as it goes: SDL does not guard them between
     // threads, and the sound's worker reads them.
-    engine.SetAudioDevice(std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); }));
+    auto deferred = std::make_unique<DeferredAudioDevice>([&engine] { return engine.Now(); });
+    sound = deferred.get();
+    engine.SetAudioDevice(std::move(deferred));
 
     // SDL's software renderer claims vsync whatever it draws into; into the window's own
     // framebuffer it has none.
@@ -144,6 +182,10 @@ int Window::Run() {
         drawn = true;
     }
     return 0;
+}
+
+bool Window::SoundStillOpening() const {
+    return sound && sound->StillOpening();
 }
 
 engine::Vec2 Window::ToEngine(float x, float y) const {

@@ -14,6 +14,8 @@ class Engine;
 
 namespace sdl {
 
+class DeferredAudioDevice;
+
 // SDL itself, for the life of the process: made before the engine and gone after it, so the
 // engine's fonts and sound close while SDL is still up.
 class System {
@@ -45,6 +47,9 @@ public:
     int Run();
     // When the last frame was presented, on SDL's performance counter.
     uint64_t PresentedAt() const { return presentedAt; }
+    // True when the sound device is still opening after a short grace: its worker is inside SDL,
+    // which must then not be torn down before the process ends.
+    bool SoundStillOpening() const;
 
 private:
     void Handle(const SDL_Event& event, bool& running);
@@ -58,6 +63,7 @@ private:
     RendererPtr target;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<DesktopPlatform> platform;
+    DeferredAudioDevice* sound = nullptr; // the engine's
     uint32_t wakeEvent = 0;
     uint64_t frameTicks = 0; // the shortest frame without vsync; 0 with it
     uint64_t presentedAt = 0;

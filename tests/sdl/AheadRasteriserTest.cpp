@@ -45,6 +45,7 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     auto small = ahead.Take("sky@64x48");
     ASSERT_TRUE(small && small->surface);
     EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
+    EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
     auto large = ahead.Take("sky@400x300");
     ASSERT_TRUE(large && large->surface);
     EXPECT_EQ(large->surface->w, 400);

@@ -107,4 +107,25 @@ TEST(DeferredAudioDevice, GoingAwayWaitsForAnOpeningStillUnderWay) {
     EXPECT_TRUE(ended);
 }
 
+// A driver can hang in its open for good; the game must still be able to quit.
+TEST(DeferredAudioDevice, AnOpeningThatNeverEndsHoldsUpGoingAwayOnlyForTheGrace) {
+    std::promise<void> released;
+    auto device =
+        std::make_unique<sdl::DeferredAudioDevice>([] { return 0.0; },
+                                                   [gate = released.get_future().share()] {
+                                                       gate.wait();
+                                                       return std::unique_ptr<engine::AudioDevice>();
+                                                   });
+    int channel = device->OpenChannel();
+    device->Play(channel, clip, 1);
+    EXPECT_TRUE(device->StillOpening());
+    EXPECT_FALSE(device->IsOpen());
+
+    auto gone = std::async(std::launch::async, [&] { device.reset(); });
+    bool wentAway = gone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    released.set_value(); // the worker, left to itself, ends now
+    gone.wait();
+    EXPECT_TRUE(wentAway);
+}
+
 } // namespace

@@ -1,13 +1,22 @@
 #include "sdl/MixerAudioDevice.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Log.h"
+#include "sdl/AheadRasteriser.h"
+#include "sdl/DeferredAudioDevice.h"
+#include "sdl/Window.h"
+#include "support/Bounded.h"
+#include "support/Harness.h"
 #include "support/TempDir.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -80,5 +89,88 @@ TEST(MixerAudioDevice, ChannelsPlayTheirClipToTheEndAndAgainFromTheStart) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
 }
+
+// One start's order in a fresh process: SDL up, the sound opening on its worker while the first
+// pictures rasterise on theirs, then a packed clip (mono, 22.05 kHz: converted for the device) played
+// once the device is taken up. Exits non-zero when the clip could not be loaded.
+int OneStart() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::atomic<bool> unreadable{false};
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.find("Audio: cannot read") != std::string_view::npos) {
+            unreadable = true;
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        }
+    });
+    sdl::System system;
+    sdl::DeferredAudioDevice sound([] { return 0.0; });
+    std::string images = (testsupport::SourceAssets() / "Images").string() + "/";
+    sdl::AheadRasteriser ahead({{"background", images + "Background.svg", 1280, 720},
+                                {"frame", images + "DialogFrame.svg", 800, 450},
+                                {"flag", images + "EN.svg", 96, 64},
+                                {"error", images + "Error.svg", 48, 48}});
+    int channel = sound.OpenChannel();
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20); !sound.IsOpen();)
+        if (std::chrono::steady_clock::now() > until)
+            return 2;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sound.Play(channel, {"Audio/guess", testsupport::SourceAssets() / "Audio" / "guess.ogg", 0.5}, 1);
+    return unreadable ? 1 : 0;
+}
+
+// How many of `starts` fresh processes running `start` (a few at a time) exit non-zero.
+int FailedStarts(int starts, int (*start)()) {
+    const int together = 8;
+    int failed = 0;
+    for (int done = 0; done < starts; done += together) {
+        std::vector<pid_t> children;
+        for (int i = 0; i < together; ++i)
+            if (pid_t child = fork(); child == 0)
+                _exit(start());
+            else
+                children.push_back(child);
+        for (pid_t child : children)
+            if (std::optional<int> status =
+                    testsupport::WaitForChild(child, "a start", std::chrono::seconds(30));
+                !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+                ++failed;
+    }
+    return failed;
+}
+
+// SDL works out the CPU's features once, on first use, unguarded: threads asking first at once can
+// leave it sure there is no SSE2, and on x86-64 it then has no audio converter (every clip reads as
+// "Unrecognized audio format"). A few starts in a hundred did so.
+TEST(SoundAtStartUp, EveryStartCanLoadItsClips) {
+    EXPECT_EQ(FailedStarts(200, OneStart), 0) << "of 200 starts";
+}
+
+#if defined(__x86_64__)
+// What went wrong in those starts, made likely: once SDL is up, threads asking at the same moment
+// all find the CPU as it is.
+TEST(SoundAtStartUp, SdlKnowsTheCpuBeforeAnyThreadAsks) {
+    ASSERT_TRUE(__builtin_cpu_supports("sse2"));
+    int failed = FailedStarts(24, [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        sdl::System system;
+        std::atomic<int> ready{0};
+        std::atomic<bool> wrong{false};
+        std::vector<std::thread> askers;
+        for (int i = 0; i < 8; ++i)
+            askers.emplace_back([&] {
+                for (++ready; ready < 8;) {
+                }
+                if (!SDL_HasSSE2())
+                    wrong = true;
+            });
+        for (std::thread& asker : askers)
+            asker.join();
+        return wrong || !SDL_HasSSE2() ? 1 : 0;
+    });
+    EXPECT_EQ(failed, 0) << "of 24 starts";
+}
+#endif
 
 } // namespace
