@@ -1,6 +1,7 @@
 #include "sdl/DrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace sdl {
@@ -49,7 +50,8 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
     std::vector<SDL_Rect> rects;
     auto add = [&](const DrawCommand& command) {
         SDL_Rect reach = Reach(command, screenWidth, screenHeight);
-        if (!SDL_RectEmpty(&reach))
+        // A command changed in place (a colour) reaches where it reached.
+        if (!SDL_RectEmpty(&reach) && (rects.empty() || !SDL_RectEquals(&rects.back(), &reach)))
             rects.push_back(reach);
     };
     if (last.size() == next.size()) {
@@ -72,15 +74,19 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
         for (size_t i = head; i < next.size() - tail; ++i)
             add(next[i]);
     }
-    // Many small changes cost more passes than one rectangle round them all.
-    constexpr size_t most = 16;
+    // Each rectangle costs a pass over the frame's commands: two close ones cost less as one, and
+    // beyond a few the passes cost more than the pixels they spare.
+    constexpr size_t most = 8;
+    constexpr long passPixels = 64 * 64;
+    auto area = [](const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; };
+    // So many that choosing the pairs would cost more than drawing: one rectangle round them all.
+    if (rects.size() > 64) {
+        for (size_t i = 1; i < rects.size(); ++i)
+            SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
+        rects.resize(1);
+    }
     for (bool changed = !rects.empty(); changed;) {
         changed = false;
-        if (rects.size() > most) {
-            for (size_t i = 1; i < rects.size(); ++i)
-                SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
-            rects.resize(1);
-        }
         for (const DrawCommand& command : next) {
             if (!command.scaled)
                 continue;
@@ -99,6 +105,27 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
                     j = i;
                     changed = true;
                 }
+        if (changed || rects.size() < 2)
+            continue;
+        // The two that cost the fewest pixels more as one: joined while that is under a pass, or
+        // while there are too many.
+        size_t bestI = 0, bestJ = 1;
+        long best = LONG_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[i], &rects[j], &both);
+                if (long extra = area(both) - area(rects[i]) - area(rects[j]); extra < best) {
+                    best = extra;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        if (best <= passPixels || rects.size() > most) {
+            SDL_UnionRect(&rects[bestI], &rects[bestJ], &rects[bestI]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            changed = true;
+        }
     }
     return rects;
 }
