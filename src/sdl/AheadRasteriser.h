@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,15 +13,20 @@
 
 namespace sdl {
 
-// A vector picture rasterised at a size drawn; no surface (and the reason) when it cannot be read.
+// A vector picture rasterised at a size drawn, exactly that size; no surface (and the reason) when it
+// cannot be read.
 struct Rasterised {
     SurfacePtr surface;
     std::string error;
 };
 Rasterised RasteriseSvg(const std::string& file, int width, int height);
 
+// `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
+SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
+
 // Vector pictures rasterised (or read back as kept) on worker threads, the largest first, ahead of
-// the frame that draws them; the frame takes each by its key, waiting for it if it is not done yet.
+// the frame that draws them; the frame takes each by its key. One no worker has started yet the
+// frame rasterises itself; one under way it waits for.
 class AheadRasteriser {
 public:
     struct Picture {
@@ -29,25 +35,36 @@ public:
     };
 
     // `keptIn`: a folder of large pictures kept as rasterised (none: every picture is rasterised).
-    explicit AheadRasteriser(std::vector<Picture> pictures, std::filesystem::path keptIn = {});
+    // `threads`: at most this many workers.
+    explicit AheadRasteriser(std::vector<Picture> pictures, std::filesystem::path keptIn = {},
+                             size_t threads = 4);
     // Waits for the pictures still being rasterised.
     ~AheadRasteriser();
     AheadRasteriser(const AheadRasteriser&) = delete;
     AheadRasteriser& operator=(const AheadRasteriser&) = delete;
 
     bool Has(const std::string& key) const;
-    // The picture of `key`; none when it was not asked for or was taken already.
-    std::optional<Rasterised> Take(const std::string& key);
+    // The picture of `key`; none when it was not asked for or was taken already. `madeHere`: set
+    // when no worker had come to it, and it was rasterised here.
+    std::optional<Rasterised> Take(const std::string& key, bool* madeHere = nullptr);
     // True when every worker has finished.
     bool Finished() const { return finishedWorkers.load() == workers.size(); }
+    // True when every picture has been taken.
+    bool AllTaken() const { return taken == pictures.size(); }
 
 private:
+    enum State : int { waiting, started, claimed };
+    Rasterised Make(const Picture& picture) const;
+
     std::vector<Picture> pictures;
     std::filesystem::path keptIn;
     std::vector<std::promise<Rasterised>> promises;
     std::vector<std::future<Rasterised>> results;
+    // Who makes each picture: a worker, or the frame that wanted it before any worker came to it.
+    std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<size_t> next{0};
     std::atomic<size_t> finishedWorkers{0};
+    size_t taken = 0; // the frame's own
     // SDL keeps one counted pixel format per kind for all surfaces, made and freed under a lock of
     // its own that ThreadSanitizer cannot see. The workers' kind is held from before they start to
     // after they end, so it is never freed or made again under them.

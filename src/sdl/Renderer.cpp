@@ -36,8 +36,9 @@ SDL_Color Sdl(engine::Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+// SDL draws a texture into the whole pixels its rectangle's floats are cut to, each on its own.
 bool Stretched(const TextureCache::Entry& entry, const SDL_FRect& dst) {
-    return dst.w != static_cast<float>(entry.width) || dst.h != static_cast<float>(entry.height);
+    return static_cast<int>(dst.w) != entry.width || static_cast<int>(dst.h) != entry.height;
 }
 
 uint8_t Multiply(uint8_t a, uint8_t b) {
@@ -50,13 +51,15 @@ std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
     return sprite.IsVector() ? PictureKey(file, width, height) : file;
 }
 
-// The size an image is drawn at; none when it draws no picture.
+// The whole pixels an image's picture is made at: its size at rest, whatever scale it passes through,
+// so that a scale animated in or out draws one picture scaled rather than a new one at every step.
+// None when it draws no picture.
 std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object, const engine::Image& image) {
-    engine::Rect rect = object.GetWorldRect();
-    if (!image.sprite || image.sprite->Empty() || rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
+    engine::Vec2 size = object.GetSize();
+    if (!image.sprite || image.sprite->Empty() || image.color.a == 0)
         return std::nullopt;
-    int width = static_cast<int>(std::lround(rect.width)),
-        height = static_cast<int>(std::lround(rect.height));
+    int width = static_cast<int>(std::lround(std::fabs(size.x))),
+        height = static_cast<int>(std::lround(std::fabs(size.y)));
     if (width <= 0 || height <= 0)
         return std::nullopt;
     return std::make_pair(width, height);
@@ -79,48 +82,73 @@ Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem
 
 Renderer::~Renderer() = default;
 
-void Renderer::RasteriseAhead() {
+std::vector<AheadRasteriser::Picture> Renderer::NotYetRasterised(bool hiddenToo) const {
     std::vector<AheadRasteriser::Picture> pictures;
     std::set<std::string> asked;
+    auto pending = [&](const std::string& key) {
+        return std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch.pictures->Has(key); });
+    };
+    // A zero scale is one that is about to grow: its picture is the one drawn at rest.
     auto visit = [&](const engine::GameObject& object, auto& self) -> void {
-        engine::Vec2 scale = object.GetWorldScale();
-        if (!object.IsActiveSelf() || scale.x == 0 || scale.y == 0)
+        if (!object.IsActiveSelf() && !hiddenToo)
             return;
         if (auto* image = object.GetComponent<engine::Image>();
             image && image->sprite && image->sprite->IsVector())
             if (auto size = PictureSize(object, *image)) {
                 std::string key = SpriteKey(*image->sprite, size->first, size->second);
-                bool pending =
-                    std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch->Has(key); });
-                if (!sprites.Contains(key) && !pending && asked.insert(key).second)
+                if (!sprites.Contains(key) && !pending(key) && asked.insert(key).second)
                     pictures.push_back({key, image->sprite->file.string(), size->first, size->second});
             }
         for (size_t i = 0; i < object.ChildCount(); ++i)
             self(*object.Child(i), self);
     };
     visit(engine.GetScene().Root(), visit);
-    if (!pictures.empty())
-        ahead.push_back(std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures));
+    return pictures;
+}
+
+void Renderer::RasteriseAhead() {
+    if (auto pictures = NotYetRasterised(false); !pictures.empty())
+        ahead.push_back({std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures)});
+}
+
+void Renderer::RasteriseLater() {
+    // One worker: the frames drawn meanwhile keep the rest of the machine. Nothing of these is kept
+    // on disk, where one size of a picture is kept and it is the one the start draws.
+    if (auto pictures = NotYetRasterised(true); !pictures.empty())
+        ahead.push_back(
+            {std::make_unique<AheadRasteriser>(std::move(pictures), std::filesystem::path{}, 1), true});
 }
 
 void Renderer::Draw() {
     // What the first tick brought on screen rasterises in parallel while this frame draws.
-    if (!drawn)
+    bool first = !drawn;
+    if (first)
         RasteriseAhead();
     drawn = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target, &width, &height);
     screenWidth = static_cast<float>(width);
     screenHeight = static_cast<float>(height);
-    frame.clear();
+    commands.Begin();
     DrawObject(engine.GetScene().Root(), std::nullopt);
     Execute();
-    std::swap(frame, last);
     texts.EndFrame();
     sprites.EndFrame();
     fonts.EndFrame();
-    // What was rasterised ahead and not drawn (the frame moved it to another size) goes once done.
-    std::erase_if(ahead, [](auto& batch) { return batch->Finished(); });
+    // A picture rasterised ahead stays until it is drawn: one of a panel yet to open however long
+    // that takes, one of what shows (a scale about to grow) for as long as the cache keeps what
+    // it no longer draws, after which its object has surely moved to another size.
+    std::erase_if(ahead, [](Batch& batch) {
+        if (batch.pictures->AllTaken())
+            return true;
+        if (batch.hidden || !batch.pictures->Finished())
+            return false;
+        return ++batch.framesDone > TextureCache::keepFrames;
+    });
+    // Panels and dialogs that open later find their pictures made: they are rasterised while the
+    // first frames draw, rather than in the frame that shows them.
+    if (first)
+        RasteriseLater();
 }
 
 SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {
@@ -164,7 +192,7 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
         return;
     SDL_FRect dst = ToScreen(rect);
     if (!image.sprite) {
-        frame.push_back({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
+        commands.Add({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
         return;
     }
     auto size = PictureSize(object, image);
@@ -173,9 +201,15 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
     if (!entry.texture)
         return;
+    // At rest a vector picture is drawn at its own size into the whole pixels SDL would draw it
+    // into: never stretched, so the frame copies it and a clip cuts it as it cuts the whole.
+    engine::Vec2 scale = object.GetWorldScale();
+    if (image.sprite->IsVector() && std::fabs(scale.x) == 1 && std::fabs(scale.y) == 1)
+        dst = {static_cast<float>(static_cast<int>(dst.x)), static_cast<float>(static_cast<int>(dst.y)),
+               static_cast<float>(size->first), static_cast<float>(size->second)};
     // Blending an opaque picture gives what copying it gives, at several times the cost.
     SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    frame.push_back(
+    commands.Add(
         {entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, Stretched(entry, dst), clip});
 }
 
@@ -187,17 +221,17 @@ void Renderer::Execute() {
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
         SDL_RenderClear(target);
-        for (const DrawCommand& command : frame)
+        for (const DrawCommand& command : commands.Frame())
             Issue(command, command.clip ? &*command.clip : nullptr);
         return;
     }
-    for (const SDL_Rect& area : Damage(last, frame, width, height)) {
+    for (const SDL_Rect& area : commands.Damage(width, height)) {
         // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
         SDL_RenderSetClipRect(target, &area);
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
         SDL_RenderFillRect(target, &area);
-        for (const DrawCommand& command : frame) {
+        for (const DrawCommand& command : commands.Frame()) {
             SDL_Rect reach = Reach(command, width, height), clip = command.clip ? *command.clip : area;
             if (SDL_HasIntersection(&reach, &area) && SDL_IntersectRect(&clip, &area, &clip))
                 Issue(command, &clip);
@@ -219,11 +253,16 @@ void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
     SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
 }
 
-std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {
-    for (auto& batch : ahead)
-        if (auto picture = batch->Take(key))
+std::optional<Rasterised> Renderer::TakeAhead(const std::string& key, bool& madeHere) {
+    for (Batch& batch : ahead)
+        if (auto picture = batch.pictures->Take(key, &madeHere))
             return picture;
     return std::nullopt;
+}
+
+bool Renderer::RasterisingAhead() const {
+    return std::any_of(ahead.begin(), ahead.end(),
+                       [](const Batch& batch) { return !batch.pictures->Finished(); });
 }
 
 const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
@@ -235,10 +274,14 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
             picture.surface.reset(IMG_Load(file.c_str()));
             if (!picture.surface)
                 picture.error = IMG_GetError();
-        } else if (auto ready = TakeAhead(key)) {
-            picture = std::move(*ready);
         } else {
-            picture = RasteriseSvg(file, width, height);
+            bool madeHere = true;
+            if (auto ready = TakeAhead(key, madeHere))
+                picture = std::move(*ready);
+            else
+                picture = RasteriseSvg(file, width, height);
+            if (madeHere)
+                rasterisedByFrames.insert(key);
         }
         if (!picture.surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
@@ -305,13 +348,13 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
             engine::Color color = shadow->effectColor;
             color.a = Multiply(color.a, item.color.a);
             SDL_FRect dst{item.dst.x + offset.x, item.dst.y + offset.y, item.dst.w, item.dst.h};
-            frame.push_back({item.entry->texture.get(), item.entry->serial, dst, Sdl(color),
-                             SDL_BLENDMODE_BLEND, Stretched(*item.entry, dst), clip});
+            commands.Add({item.entry->texture.get(), item.entry->serial, dst, Sdl(color), SDL_BLENDMODE_BLEND,
+                          Stretched(*item.entry, dst), clip});
         }
     }
     for (const Placed& item : placed)
-        frame.push_back({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
-                         SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
+        commands.Add({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
+                      SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
 }
 
 } // namespace sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "sdl/AheadRasteriser.h"
 #include "sdl/DrawList.h"
 #include "sdl/TextureCache.h"
 
@@ -22,9 +23,7 @@ struct Sprite;
 
 namespace sdl {
 
-class AheadRasteriser;
 class TtfFonts;
-struct Rasterised;
 
 // Draws the engine's scene onto an SDL renderer in hierarchy order: parents first, later siblings
 // on top, inactive subtrees skipped, scroll views clipping what lies inside them. One pixel per
@@ -41,6 +40,10 @@ public:
     // window calls this before its first frame, whose tick then hides the work, and the first frame
     // calls it for what its tick brought on screen, which then rasterises side by side.
     void RasteriseAhead();
+    // Starts rasterising, on a worker, the pictures of what is hidden now (panels and dialogs that
+    // open later) at the sizes they would draw at; they are held until drawn. The first frame calls
+    // this once it is drawn.
+    void RasteriseLater();
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
@@ -57,8 +60,14 @@ public:
     // Text textures are white and tinted when drawn, so they are keyed by font, size and string.
     const TextureCache& TextTextures() const { return texts; }
     void DropTextTextures() { texts.Clear(); }
-    // Pictures by file and size drawn.
+    // Pictures by file and the size they are drawn at rest.
     const TextureCache& SpriteTextures() const { return sprites; }
+    // The vector pictures a frame had to rasterise itself, none being made ahead; by key.
+    const std::set<std::string>& RasterisedByFrames() const { return rasterisedByFrames; }
+    // True while workers are still rasterising pictures ahead.
+    bool RasterisingAhead() const;
+    // The last frame's commands.
+    const DrawList& Commands() const { return commands; }
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
@@ -70,7 +79,9 @@ private:
     void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
-    std::optional<Rasterised> TakeAhead(const std::string& key);
+    std::optional<Rasterised> TakeAhead(const std::string& key, bool& madeHere);
+    // The vector pictures neither cached nor being rasterised, of what shows (and of what is hidden).
+    std::vector<AheadRasteriser::Picture> NotYetRasterised(bool hiddenToo) const;
     SDL_FRect ToScreen(const engine::Rect& rect) const;
 
     SDL_Renderer* target;
@@ -79,9 +90,15 @@ private:
     TextureCache texts;
     TextureCache sprites;
     std::set<std::string> unreadable; // pictures whose failure was logged
+    std::set<std::string> rasterisedByFrames;
     std::filesystem::path keptPictures;
-    std::vector<std::unique_ptr<AheadRasteriser>> ahead;
-    std::vector<DrawCommand> frame, last;
+    struct Batch {
+        std::unique_ptr<AheadRasteriser> pictures;
+        bool hidden = false;     // of what was hidden when it was asked for
+        uint64_t framesDone = 0; // frames drawn since it finished
+    };
+    std::vector<Batch> ahead;
+    DrawList commands;
     bool keepsLastFrame = false, redrawAll = true;
     bool drawn = false;
     float screenWidth = 0, screenHeight = 0;

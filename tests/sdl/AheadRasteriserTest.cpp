@@ -1,10 +1,13 @@
 #include "sdl/AheadRasteriser.h"
 
+#include "Pixels.h"
 #include "engine/Log.h"
 #include "sdl/KeptPictures.h"
+#include "sdl/TextureCache.h"
 #include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
+#include <SDL_image.h>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -58,6 +61,62 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
     EXPECT_TRUE(ahead.Has("sky@64x48"));
     EXPECT_FALSE(ahead.Has("never asked"));
+}
+
+// The rasteriser keeps a picture's own proportions and may round a side to a pixel more: the picture
+// still comes at the size asked, stretched once with the filter SDL stretches a drawn texture with,
+// so copying it shows what drawing the rasteriser's own stretched showed.
+TEST(AheadRasteriser, APictureComesAtTheSizeAskedAsSdlWouldHaveStretchedIt) {
+    testsupport::TempDir folder;
+    std::string sky = WriteSvg(folder.Path(), "Sky"); // 4:3
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+    auto draw = [&](const SDL_Surface& picture, int width, int height) {
+        SDL_FillRect(target.get(), nullptr, 0x203040);
+        sdl::TextureCache::Entry entry = sdl::MakeEntry(
+            software.get(), sdl::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture))));
+        SDL_FRect dst{10, 20, static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyF(software.get(), entry.texture.get(), nullptr, &dst);
+        SDL_RenderPresent(software.get());
+        return sdl::SurfacePtr(SDL_DuplicateSurface(target.get()));
+    };
+    for (auto [width, height] : {std::pair{520, 300}, {401, 300}, {64, 48}}) {
+        SDL_RWops* source = SDL_RWFromFile(sky.c_str(), "rb");
+        sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+        ASSERT_TRUE(own);
+        sdl::Rasterised picture = sdl::RasteriseSvg(sky, width, height);
+        ASSERT_TRUE(picture.surface);
+        EXPECT_EQ(picture.surface->w, width);
+        EXPECT_EQ(picture.surface->h, height);
+        sdl::SurfacePtr stretchedBySdl = draw(*own, width, height),
+                        copied = draw(*picture.surface, width, height);
+        EXPECT_EQ(sdltest::Differing(stretchedBySdl.get(), copied.get(), {0, 0, 600, 400}), 0)
+            << width << "x" << height << " from " << own->w << "x" << own->h;
+    }
+}
+
+// Drawn at other proportions than its own, a large picture is kept and read back all the same.
+TEST(KeptPictures, APictureOfOtherProportionsIsKeptToo) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    std::string sky = WriteSvg(folder.Path(), "Sky");
+    for (auto [width, height] : {std::pair{1920, 1080}, {641, 480}}) {
+        sdl::Rasterised first = sdl::RasteriseKept(kept, sky, width, height);
+        ASSERT_TRUE(first.surface);
+        fs::path file = sdl::KeptPictureFile(kept, sky, width, height);
+        ASSERT_TRUE(fs::exists(file)) << width << "x" << height;
+        {
+            std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+            edit.seekp(-4, std::ios::end);
+            edit.write("\x01\x02\x03\x04", 4);
+        }
+        sdl::Rasterised read = sdl::RasteriseKept(kept, sky, width, height);
+        ASSERT_TRUE(read.surface);
+        EXPECT_EQ(read.surface->w, width);
+        EXPECT_FALSE(SamePixels(*read.surface, *first.surface))
+            << width << "x" << height << " was rasterised again";
+    }
 }
 
 TEST(KeptPictures, ALargePictureIsReadBackAsRasterisedUntilItsFileChanges) {
