@@ -3,6 +3,7 @@
 #include "sdl/Handles.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -21,8 +22,39 @@ struct Rasterised {
 };
 Rasterised RasteriseSvg(const std::string& file, int width, int height);
 
+// The size a picture is rasterised at, and the whole pixels it is drawn into at rest (SDL cuts a
+// fractional size down where the rasteriser is asked for it rounded).
+struct PictureSize {
+    int width = 0, height = 0;
+    int drawnWidth = 0, drawnHeight = 0;
+};
+// Rasterised at `size`, then made the size it is drawn at with one stretch, as SDL stretched it when
+// drawn: the same pixels.
+Rasterised RasteriseSvg(const std::string& file, const PictureSize& size);
+
 // `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
 SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
+
+// A 32-bit surface's pixels as runs of one value along each row: a picture of flat colours, or of a
+// gradient down it, in a small part of its bytes. Held so until drawn.
+class RunPixels {
+public:
+    explicit RunPixels(const SDL_Surface& surface);
+    size_t Bytes() const { return (runs.size() + rows.size()) * sizeof(uint32_t); }
+    SurfacePtr Surface() const;
+
+private:
+    int width, height;
+    uint32_t format;
+    std::vector<uint32_t> runs; // length, pixel, length, pixel...
+    std::vector<uint32_t> rows; // where each row's runs begin
+};
+
+struct AheadOptions {
+    std::filesystem::path keptIn; // large pictures kept as rasterised (none: all are rasterised)
+    size_t threads = 4;           // at most this many workers
+    bool asRuns = false;          // each picture held as runs until taken, when that is smaller
+};
 
 // Vector pictures rasterised (or read back as kept) on worker threads, the largest first, ahead of
 // the frame that draws them; the frame takes each by its key. One no worker has started yet the
@@ -31,13 +63,10 @@ class AheadRasteriser {
 public:
     struct Picture {
         std::string key, file;
-        int width = 0, height = 0;
+        PictureSize size;
     };
 
-    // `keptIn`: a folder of large pictures kept as rasterised (none: every picture is rasterised).
-    // `threads`: at most this many workers.
-    explicit AheadRasteriser(std::vector<Picture> pictures, std::filesystem::path keptIn = {},
-                             size_t threads = 4);
+    explicit AheadRasteriser(std::vector<Picture> pictures, AheadOptions options = {});
     // Waits for the pictures still being rasterised.
     ~AheadRasteriser();
     AheadRasteriser(const AheadRasteriser&) = delete;
@@ -54,12 +83,16 @@ public:
 
 private:
     enum State : int { waiting, started, claimed };
+    struct Made {
+        Rasterised picture;
+        std::optional<RunPixels> runs; // the picture's pixels, when held so
+    };
     Rasterised Make(const Picture& picture) const;
 
     std::vector<Picture> pictures;
-    std::filesystem::path keptIn;
-    std::vector<std::promise<Rasterised>> promises;
-    std::vector<std::future<Rasterised>> results;
+    AheadOptions options;
+    std::vector<std::promise<Made>> promises;
+    std::vector<std::future<Made>> results;
     // Who makes each picture: a worker, or the frame that wanted it before any worker came to it.
     std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<size_t> next{0};

@@ -54,26 +54,40 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
         if (!SDL_RectEmpty(&reach) && (rects.empty() || !SDL_RectEquals(&rects.back(), &reach)))
             rects.push_back(reach);
     };
-    if (last.size() == next.size()) {
-        // What the rest draw over a pixel, in order, is the same in both frames where no changed one
-        // reaches.
-        for (size_t i = 0; i < next.size(); ++i)
-            if (!(last[i] == next[i])) {
+    // The commands both frames draw, in the same order, are matched: a pixel that no other command
+    // reaches sees the same commands in the same order in both, so only those reach where they can
+    // differ. Where the two part, the nearest way back: one command changed in place, or a few came
+    // (a panel opened, a cell grew from nothing) or went.
+    constexpr size_t window = 32;
+    size_t i = 0, j = 0;
+    while (i < last.size() && j < next.size()) {
+        if (last[i] == next[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t came = 0, went = 0;
+        if (!(i + 1 < last.size() && j + 1 < next.size() && last[i + 1] == next[j + 1])) {
+            for (size_t d = 1; d <= window && j + d < next.size() && !came; ++d)
+                came = next[j + d] == last[i] ? d : 0;
+            for (size_t d = 1; d <= window && i + d < last.size() && !went; ++d)
+                went = last[i + d] == next[j] ? d : 0;
+        }
+        if (came && (!went || came <= went)) {
+            for (size_t end = j + came; j < end; ++j)
+                add(next[j]);
+        } else if (went) {
+            for (size_t end = i + went; i < end; ++i)
                 add(last[i]);
-                add(next[i]);
-            }
-    } else {
-        // Commands came or went: all between the common start and the common end may differ.
-        size_t common = std::min(last.size(), next.size()), head = 0, tail = 0;
-        while (head < common && last[head] == next[head])
-            ++head;
-        while (tail < common - head && last[last.size() - 1 - tail] == next[next.size() - 1 - tail])
-            ++tail;
-        for (size_t i = head; i < last.size() - tail; ++i)
-            add(last[i]);
-        for (size_t i = head; i < next.size() - tail; ++i)
-            add(next[i]);
+        } else {
+            add(last[i++]);
+            add(next[j++]);
+        }
     }
+    for (; i < last.size(); ++i)
+        add(last[i]);
+    for (; j < next.size(); ++j)
+        add(next[j]);
     // Each rectangle costs a pass over the frame's commands: two close ones cost less as one, and
     // beyond a few the passes cost more than the pixels they spare.
     constexpr size_t most = 8;

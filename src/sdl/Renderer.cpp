@@ -45,24 +45,34 @@ uint8_t Multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
-// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
-std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
-    std::string file = sprite.file.string();
-    return sprite.IsVector() ? PictureKey(file, width, height) : file;
+// The whole pixels SDL draws a picture of `size` into: it cuts a float to an int.
+int Drawn(float size) {
+    return static_cast<int>(std::fabs(size));
 }
 
-// The whole pixels an image's picture is made at: its size at rest, whatever scale it passes through,
-// so that a scale animated in or out draws one picture scaled rather than a new one at every step.
+// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
+std::string SpriteKey(const engine::Sprite& sprite, const PictureSize& size) {
+    std::string file = sprite.file.string();
+    if (!sprite.IsVector())
+        return file;
+    std::string key = PictureKey(file, size.width, size.height);
+    if (size.drawnWidth != size.width || size.drawnHeight != size.height)
+        key += ">" + std::to_string(size.drawnWidth) + "x" + std::to_string(size.drawnHeight);
+    return key;
+}
+
+// The size of an image's picture: that of its object at rest, whatever scale it passes through, so
+// that a scale animated in or out draws one picture scaled rather than a new one at every step.
 // None when it draws no picture.
-std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object, const engine::Image& image) {
+std::optional<PictureSize> SizeOf(const engine::GameObject& object, const engine::Image& image) {
     engine::Vec2 size = object.GetSize();
     if (!image.sprite || image.sprite->Empty() || image.color.a == 0)
         return std::nullopt;
-    int width = static_cast<int>(std::lround(std::fabs(size.x))),
-        height = static_cast<int>(std::lround(std::fabs(size.y)));
-    if (width <= 0 || height <= 0)
+    PictureSize picture{static_cast<int>(std::lround(std::fabs(size.x))),
+                        static_cast<int>(std::lround(std::fabs(size.y))), Drawn(size.x), Drawn(size.y)};
+    if (picture.drawnWidth <= 0 || picture.drawnHeight <= 0)
         return std::nullopt;
-    return std::make_pair(width, height);
+    return picture;
 }
 
 } // namespace
@@ -94,10 +104,10 @@ std::vector<AheadRasteriser::Picture> Renderer::NotYetRasterised(bool hiddenToo)
             return;
         if (auto* image = object.GetComponent<engine::Image>();
             image && image->sprite && image->sprite->IsVector())
-            if (auto size = PictureSize(object, *image)) {
-                std::string key = SpriteKey(*image->sprite, size->first, size->second);
+            if (auto size = SizeOf(object, *image)) {
+                std::string key = SpriteKey(*image->sprite, *size);
                 if (!sprites.Contains(key) && !pending(key) && asked.insert(key).second)
-                    pictures.push_back({key, image->sprite->file.string(), size->first, size->second});
+                    pictures.push_back({key, image->sprite->file.string(), *size});
             }
         for (size_t i = 0; i < object.ChildCount(); ++i)
             self(*object.Child(i), self);
@@ -108,15 +118,18 @@ std::vector<AheadRasteriser::Picture> Renderer::NotYetRasterised(bool hiddenToo)
 
 void Renderer::RasteriseAhead() {
     if (auto pictures = NotYetRasterised(false); !pictures.empty())
-        ahead.push_back({std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures)});
+        ahead.push_back(
+            {std::make_unique<AheadRasteriser>(std::move(pictures), AheadOptions{.keptIn = keptPictures})});
 }
 
 void Renderer::RasteriseLater() {
-    // One worker: the frames drawn meanwhile keep the rest of the machine. Nothing of these is kept
-    // on disk, where one size of a picture is kept and it is the one the start draws.
+    // One worker: the frames drawn meanwhile keep the rest of the machine. Held as runs, they cost a
+    // small part of their pixels until drawn. None is kept on disk, where one size of a picture is
+    // kept, the one the start draws.
     if (auto pictures = NotYetRasterised(true); !pictures.empty())
-        ahead.push_back(
-            {std::make_unique<AheadRasteriser>(std::move(pictures), std::filesystem::path{}, 1), true});
+        ahead.push_back({std::make_unique<AheadRasteriser>(std::move(pictures),
+                                                           AheadOptions{.threads = 1, .asRuns = true}),
+                         true});
 }
 
 void Renderer::Draw() {
@@ -195,10 +208,10 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
         commands.Add({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
         return;
     }
-    auto size = PictureSize(object, image);
+    auto size = SizeOf(object, image);
     if (!size)
         return;
-    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
+    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, *size);
     if (!entry.texture)
         return;
     // At rest a vector picture is drawn at its own size into the whole pixels SDL would draw it
@@ -206,7 +219,7 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     engine::Vec2 scale = object.GetWorldScale();
     if (image.sprite->IsVector() && std::fabs(scale.x) == 1 && std::fabs(scale.y) == 1)
         dst = {static_cast<float>(static_cast<int>(dst.x)), static_cast<float>(static_cast<int>(dst.y)),
-               static_cast<float>(size->first), static_cast<float>(size->second)};
+               static_cast<float>(size->drawnWidth), static_cast<float>(size->drawnHeight)};
     // Blending an opaque picture gives what copying it gives, at several times the cost.
     SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     commands.Add(
@@ -215,9 +228,10 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
 
 void Renderer::Execute() {
     int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
-    bool whole = !keepsLastFrame || redrawAll;
+    drewWhole = !keepsLastFrame || redrawAll;
     redrawAll = false;
-    if (whole) {
+    if (drewWhole) {
+        drawnAreas.assign(1, SDL_Rect{0, 0, width, height});
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
         SDL_RenderClear(target);
@@ -225,7 +239,8 @@ void Renderer::Execute() {
             Issue(command, command.clip ? &*command.clip : nullptr);
         return;
     }
-    for (const SDL_Rect& area : commands.Damage(width, height)) {
+    drawnAreas = commands.Damage(width, height);
+    for (const SDL_Rect& area : drawnAreas) {
         // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
         SDL_RenderSetClipRect(target, &area);
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
@@ -237,6 +252,20 @@ void Renderer::Execute() {
                 Issue(command, &clip);
         }
     }
+}
+
+void Renderer::Present() {
+    // Into the window's own framebuffer, only what this frame drew goes to the screen: the rest of
+    // the window already shows it, and sending the whole of it costs in proportion to its pixels.
+    SDL_Window* window = SDL_RenderGetWindow(target);
+    if (drewWhole || !window) {
+        SDL_RenderPresent(target);
+        return;
+    }
+    SDL_RenderFlush(target);
+    if (!drawnAreas.empty() &&
+        SDL_UpdateWindowSurfaceRects(window, drawnAreas.data(), static_cast<int>(drawnAreas.size())) != 0)
+        SDL_RenderPresent(target);
 }
 
 void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
@@ -265,9 +294,9 @@ bool Renderer::RasterisingAhead() const {
                        [](const Batch& batch) { return !batch.pictures->Finished(); });
 }
 
-const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
+const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, const PictureSize& size) {
     std::string file = sprite.file.string();
-    std::string key = SpriteKey(sprite, width, height);
+    std::string key = SpriteKey(sprite, size);
     auto rasterise = [&] {
         Rasterised picture;
         if (!sprite.IsVector()) {
@@ -279,7 +308,7 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
             if (auto ready = TakeAhead(key, madeHere))
                 picture = std::move(*ready);
             else
-                picture = RasteriseSvg(file, width, height);
+                picture = RasteriseSvg(file, size);
             if (madeHere)
                 rasterisedByFrames.insert(key);
         }

@@ -47,6 +47,8 @@ public:
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
+    // Shows what Draw drew.
+    void Present();
     // The target keeps its pixels from one frame to the next (SDL's software renderer drawing into
     // the window): each frame then draws only where it differs from the last, which gives the
     // same pixels for a fraction of the work.
@@ -66,8 +68,9 @@ public:
     const std::set<std::string>& RasterisedByFrames() const { return rasterisedByFrames; }
     // True while workers are still rasterising pictures ahead.
     bool RasterisingAhead() const;
-    // The last frame's commands.
+    // The last frame's commands, and where it drew (the whole screen, or where it differed).
     const DrawList& Commands() const { return commands; }
+    const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas; }
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
@@ -78,7 +81,7 @@ private:
     void Execute();
     void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
-    const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
+    const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, const PictureSize& size);
     std::optional<Rasterised> TakeAhead(const std::string& key, bool& madeHere);
     // The vector pictures neither cached nor being rasterised, of what shows (and of what is hidden).
     std::vector<AheadRasteriser::Picture> NotYetRasterised(bool hiddenToo) const;
@@ -99,7 +102,8 @@ private:
     };
     std::vector<Batch> ahead;
     DrawList commands;
-    bool keepsLastFrame = false, redrawAll = true;
+    std::vector<SDL_Rect> drawnAreas;
+    bool keepsLastFrame = false, redrawAll = true, drewWhole = true;
     bool drawn = false;
     float screenWidth = 0, screenHeight = 0;
 };

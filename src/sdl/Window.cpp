@@ -179,7 +179,7 @@ int Window::Run() {
         engine.Tick(static_cast<double>(now - last) / frequency);
         last = now;
         renderer->Draw();
-        SDL_RenderPresent(target.get());
+        renderer->Present();
         presentedAt = SDL_GetPerformanceCounter();
         lastFrameWork = presentedAt - woke;
         drawn = true;

@@ -8,10 +8,12 @@
 #include "support/TempDir.h"
 
 #include <SDL_image.h>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -41,26 +43,37 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     std::string sky = WriteSvg(folder.Path(), "Sky"), missing = (folder.Path() / "Missing.svg").string();
     // Before the workers start: SDL shares pixel formats between surfaces behind a lock of its own,
     // which ThreadSanitizer cannot see.
-    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48);
-    sdl::AheadRasteriser ahead(
-        {{"sky@64x48", sky, 64, 48}, {"sky@400x300", sky, 400, 300}, {"missing", missing, 10, 10}});
+    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48), whole = sdl::RasteriseSvg(sky, 400, 300);
+    // Held as rasterised, and as runs (what hidden panels' pictures are held as until drawn).
+    for (bool asRuns : {false, true}) {
+        sdl::AheadRasteriser ahead({{"sky@64x48", sky, {64, 48, 64, 48}},
+                                    {"sky@400x300", sky, {400, 300, 400, 300}},
+                                    {"missing", missing, {10, 10, 10, 10}}},
+                                   {.asRuns = asRuns});
+        // Taken once the workers have made them all, else the frame makes what they have not begun.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             asRuns && !ahead.Finished() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    auto small = ahead.Take("sky@64x48");
-    ASSERT_TRUE(small && small->surface);
-    EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
-    EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
-    auto large = ahead.Take("sky@400x300");
-    ASSERT_TRUE(large && large->surface);
-    EXPECT_EQ(large->surface->w, 400);
-    auto unreadable = ahead.Take("missing");
-    ASSERT_TRUE(unreadable);
-    EXPECT_EQ(unreadable->surface, nullptr);
-    EXPECT_FALSE(unreadable->error.empty());
+        auto small = ahead.Take("sky@64x48");
+        ASSERT_TRUE(small && small->surface);
+        EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
+        EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
+        auto large = ahead.Take("sky@400x300");
+        ASSERT_TRUE(large && large->surface);
+        EXPECT_TRUE(SamePixels(*large->surface, *whole.surface)) << asRuns;
+        EXPECT_FALSE(ahead.AllTaken());
+        auto unreadable = ahead.Take("missing");
+        ASSERT_TRUE(unreadable);
+        EXPECT_EQ(unreadable->surface, nullptr);
+        EXPECT_FALSE(unreadable->error.empty());
+        EXPECT_TRUE(ahead.AllTaken());
 
-    EXPECT_EQ(ahead.Take("sky@64x48"), std::nullopt);
-    EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
-    EXPECT_TRUE(ahead.Has("sky@64x48"));
-    EXPECT_FALSE(ahead.Has("never asked"));
+        EXPECT_EQ(ahead.Take("sky@64x48"), std::nullopt);
+        EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
+        EXPECT_TRUE(ahead.Has("sky@64x48"));
+        EXPECT_FALSE(ahead.Has("never asked"));
+    }
 }
 
 // The rasteriser keeps a picture's own proportions and may round a side to a pixel more: the picture

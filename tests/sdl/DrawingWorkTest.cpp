@@ -17,7 +17,7 @@ namespace {
 
 using Target = sdltest::SoftwareTarget;
 
-// The keys of the vector pictures at or below `object`, shown or hidden, at their sizes now.
+// The vector pictures at or below `object`, shown or hidden, at their sizes now: "file@WxH".
 std::set<std::string> PictureKeys(const engine::GameObject& object) {
     std::set<std::string> keys;
     if (auto* image = object.GetComponent<engine::Image>();
@@ -30,12 +30,25 @@ std::set<std::string> PictureKeys(const engine::GameObject& object) {
     return keys;
 }
 
+// The picture of `key` (drawn at its own size or cut to a whole pixel less) is among `keys`.
+bool HasPicture(const std::set<std::string>& keys, const std::string& key) {
+    auto at = keys.lower_bound(key);
+    return at != keys.end() && (*at == key || at->starts_with(key + ">"));
+}
+
 // Frames drawn, each after a tick of `ms`, for `total` ms.
 void Play(testsupport::GameHarness& h, Target& target, int total, int ms = 16) {
     for (int left = total; left > 0; left -= ms) {
         h.Frame(std::min(left, ms));
         target.Draw();
     }
+}
+
+// Frames drawn until nothing moves (at most 10 s of the game's time), then one more.
+void Settle(testsupport::GameHarness& h, Target& target) {
+    for (int ms = 0; ms < 10000 && h.Engine().IsAnimating(); ms += 40)
+        Play(h, target, 40, 40);
+    Play(h, target, 40, 40);
 }
 
 // Once the screen has settled, nothing is drawn stretched: every picture was made at the size it is
@@ -59,11 +72,36 @@ TEST(DrawingWork, AtRestNothingIsDrawnStretchedAtAnyWindowSize) {
             return found;
         };
         Play(h, target, 3000, 40);
+        Settle(h, target);
         EXPECT_EQ(stretched(), std::vector<std::string>{}) << screen.name << ": the term in play";
         h.TapAt(game.ShopButtonGO->GetWorldRect().Center());
-        Play(h, target, 1500, 40);
+        Settle(h, target);
         ASSERT_TRUE(game.ShopPanelGO->IsActiveSelf());
         EXPECT_EQ(stretched(), std::vector<std::string>{}) << screen.name << ": the shop";
+    }
+}
+
+// A tap changes its key, the cells of its letter or a life: the frame that shows it draws those
+// places, not the box round them all, which is most of the window.
+TEST(DrawingWork, TheFrameAfterATapDrawsWhereItChanged) {
+    testsupport::GameHarness h(1280, 720);
+    PlayerPrefsUtils::IncrementTermsPlayedCount();
+    testsupport::GameProbe& game = h.Launch();
+    Target target(h.Engine(), true);
+    Play(h, target, 3000);
+    ASSERT_TRUE(testsupport::WaitForGate(h));
+    for (auto letters : {testsupport::HiddenLetters(game), testsupport::WrongLetters(game)}) {
+        ASSERT_FALSE(letters.empty());
+        ASSERT_TRUE(h.TapKey(letters.front()));
+        Play(h, target, 16);
+        long area = 0;
+        for (const SDL_Rect& rect : target.renderer.DrawnAreas())
+            area += static_cast<long>(rect.w) * rect.h;
+        EXPECT_LT(area, 1280 * 720 / 4)
+            << "after a tap on " << std::string(letters.front().begin(), letters.front().end()) << " in "
+            << target.renderer.DrawnAreas().size() << " rectangles";
+        Play(h, target, 2000);
+        ASSERT_TRUE(testsupport::WaitForGate(h));
     }
 }
 
@@ -90,7 +128,7 @@ TEST(DrawingWork, AScaleInMotionDrawsThePictureMadeAtRest) {
 
     std::map<std::string, int> sizes; // of each picture, rasterised by a frame
     for (const std::string& key : target.renderer.RasterisedByFrames())
-        ++sizes[key.substr(0, key.rfind('@'))];
+        ++sizes[key.substr(0, key.find('@'))];
     for (const auto& [file, count] : sizes)
         EXPECT_LE(count, 2) << file;
 }
@@ -114,16 +152,15 @@ TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
     ASSERT_FALSE(target.renderer.RasterisingAhead());
 
     testsupport::SolveTerm(h);
+    uint64_t made = target.renderer.SpriteTextures().Made();
     for (int frame = 0; frame < 200 && !game.TermDialogPanelGO->IsActiveSelf(); ++frame)
         Play(h, target, 16);
     Play(h, target, 1000);
     ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    size_t drawn = 0;
-    for (const std::string& key : dialog) {
-        drawn += target.renderer.SpriteTextures().Contains(key);
-        EXPECT_EQ(target.renderer.RasterisedByFrames().count(key), 0u) << key;
-    }
-    EXPECT_GE(drawn, 3u) << "the frame, the title and the button at least";
+    EXPECT_GE(target.renderer.SpriteTextures().Made() - made, 3u)
+        << "the frame, the title and the button at least";
+    for (const std::string& key : dialog)
+        EXPECT_FALSE(HasPicture(target.renderer.RasterisedByFrames(), key)) << key;
 }
 
 } // namespace

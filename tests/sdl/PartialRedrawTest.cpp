@@ -94,6 +94,16 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     more.push_back(Fill(190, 190, 30, 30));
     EXPECT_EQ(Rects(sdl::Damage(last, more, 200, 200)), (Expected{{189, 189, 11, 11}}));
 
+    // One came among others far apart, and the last changed: where each is, not all between.
+    std::vector<sdl::DrawCommand> apart;
+    for (int i = 0; i < 10; ++i)
+        apart.push_back(Fill(static_cast<float>(i * 100), static_cast<float>(i * 100), 5, 5));
+    auto inserted = apart;
+    inserted.insert(inserted.begin() + 5, Fill(500, 50, 5, 5));
+    inserted.back().color.g = 99;
+    EXPECT_EQ(Rects(sdl::Damage(apart, inserted, 1000, 1000)), (Expected{{499, 49, 7, 7}, {899, 899, 7, 7}}));
+    EXPECT_EQ(Rects(sdl::Damage(inserted, apart, 1000, 1000)), (Expected{{499, 49, 7, 7}, {899, 899, 7, 7}}));
+
     // A stretched texture it reaches into is inside it whole; one it does not reach stays out.
     sdl::DrawCommand stretched = Fill(12, 12, 60, 30);
     stretched.scaled = true;
