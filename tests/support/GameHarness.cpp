@@ -2,6 +2,7 @@
 
 #include "engine/UI/Text.h"
 #include "game/FBDatabaseManager.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Utils.h"

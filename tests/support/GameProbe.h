@@ -6,6 +6,12 @@
 #include <utility>
 #include <vector>
 
+namespace services {
+class AdsClient;
+class DemoAdPanel;
+struct DemoAdSettings;
+} // namespace services
+
 namespace testsupport {
 
 // A call of the controller's operation of the same name, whatever its arguments.
@@ -28,14 +34,9 @@ public:
     // Before start-up: the advertising client to play with; a client of the demo network comes with
     // its panel.
     void UseAdsClient(std::unique_ptr<services::AdsClient> client,
-                      std::shared_ptr<services::DemoAdPanel> panel = nullptr) const {
-        game.rewardedAd = std::make_unique<RewardedAdSlot>(game.engine, services::DemoAdSettings{},
-                                                           std::move(client), std::move(panel));
-    }
+                      std::shared_ptr<services::DemoAdPanel> panel = nullptr) const;
     // Before start-up: the demo network, with `settings`.
-    void UseDemoAds(const services::DemoAdSettings& settings) const {
-        game.rewardedAd = std::make_unique<RewardedAdSlot>(game.engine, settings);
-    }
+    void UseDemoAds(const services::DemoAdSettings& settings) const;
 
     // The helps still running on the term in play, or on `term`.
     int HelpsRunning() const { return HelpsRunningOn(game.theTerm); }

@@ -1,5 +1,7 @@
 #include "support/Play.h"
 
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Text/Unicode.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"

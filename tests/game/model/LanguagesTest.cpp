@@ -1,5 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
 
 #include <gtest/gtest.h>
 

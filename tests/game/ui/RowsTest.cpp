@@ -1,6 +1,8 @@
 #include "engine/Audio/AudioDevice.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
+#include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"

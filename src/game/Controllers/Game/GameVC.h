@@ -1,24 +1,16 @@
 #pragma once
 
 #include "engine/Core/Behaviour.h"
-#include "engine/Core/Engine.h"
-#include "engine/Scene/GameObject.h"
+#include "engine/Core/Math.h"
 #include "engine/Time/Timers.h"
-#include "engine/UI/Button.h"
-#include "engine/UI/Text.h"
-#include "game/Controllers/Game/GameAds/RewardedAdSlot.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/GuessingFlow/LetterGate.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
 #include "game/Model/AchievementType.h"
 #include "game/Model/CurrentKeyboard.h"
-#include "game/Model/Keyboard.h"
-#include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
-#include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
-#include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
 #include "game/Model/TulvarApp.h"
 
@@ -30,9 +22,26 @@
 #include <string_view>
 #include <vector>
 
+// Only named here: each file of the controller includes what it uses.
+namespace engine {
+class Button;
+class Engine;
+class GameObject;
+class Settings;
+struct Sprite;
+class Text;
+} // namespace engine
+namespace services {
+struct DemoAdSettings;
+}
 namespace testsupport {
 class GameProbe;
 }
+class Keyboard;
+class KeyboardLetter;
+class RewardedAdSlot;
+class Term;
+class TermLetter;
 
 // The controller of the game's one screen: it holds the game in progress and the screen's panels.
 // The engine calls it at creation (Awake), before the first frame (Start) and every frame (Update).
@@ -370,8 +379,7 @@ private:
     std::string rewardedAdUnitId;
     // The advertising client and the advertisement it loaded; the demo network unless another client
     // is handed in before start-up.
-    std::unique_ptr<RewardedAdSlot> rewardedAd =
-        std::make_unique<RewardedAdSlot>(engine, ReadDemoAdSettings(engine.GetSettings()));
+    std::unique_ptr<RewardedAdSlot> rewardedAd;
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 
