@@ -10,6 +10,7 @@
 #include "game/Model/AchievementType.h"
 #include "game/Model/CurrentKeyboard.h"
 #include "game/Model/Language.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TokenHelp.h"
 #include "game/Model/TulvarApp.h"
@@ -48,8 +49,9 @@ class TermLetter;
 // Its members are defined across several files by concern; each section below names its file.
 // Public is what the engine and other classes call; the tests reach the rest through their one
 // friend, testsupport::GameProbe. The current keyboard is the static `keyboard` it has from
-// CurrentKeyboard: its language is the language of play.
-class GameVC : public engine::Behaviour, public CurrentKeyboard {
+// CurrentKeyboard: its language is the language of play. Its static operations over languages and
+// categories are those of LanguagesAndCategories, which the model's users reach without it.
+class GameVC : public engine::Behaviour, public CurrentKeyboard, public LanguagesAndCategories {
 public:
     using Action = std::function<void()>;
 
@@ -68,14 +70,11 @@ public:
     engine::Task TriggerActionAfterInterstitial();
 
     // ==== Static operations of the model (ModelOperations.cpp) =================================
-    // The model's own, reachable through the controller; they use none of its state.
+    // The model's own, reachable through the controller; they use none of its state. Those over
+    // languages and categories alone come from LanguagesAndCategories.
 
     static std::vector<std::u16string> CreateTermRows(const Term& term);
     static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
-    static std::u16string GetLanguageCode(Language language);
-    static std::u16string GetLanguageTranslation(Language language);
-    static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
-    static std::vector<TermCategory> GetAllCategories();
     static std::u16string GetCategoryTranslation(TermCategory category);
     static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
 
