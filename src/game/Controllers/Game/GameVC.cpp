@@ -122,7 +122,7 @@ void GameVC::Start() {
         return;
     }
     // Likewise a term lost by an older version killed inside its last miss.
-    if (PlayerPrefsUtils::GetErrorsCount() >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost(PlayerPrefsUtils::GetErrorsCount())) {
         engine::Log("Term from interrupted game was already lost. Starting a new game.");
         StartNewGame();
         return;

@@ -266,7 +266,22 @@ private:
     engine::GameObject* GetTermDialogSadImage() const;
     engine::GameObject* GetTermDialogAchievementsGrid() const;
 
-    // ---- Guessing flow (GuessingFlow/)
+    // ---- Guessing flow (GuessingFlow/): won, lost or in play and the letter gate (TermInPlay.cpp),
+    // presses (LetterPress.cpp), the term's end (TermEnd.cpp)
+    // The term's errors reached the limit: lost until the next term. The start-up asks it of the
+    // saved count, before that count is taken.
+    bool IsTermLost() const;
+    static bool IsTermLost(int errors);
+    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
+    bool IsTermInPlay() const;
+    // Every opening of the letter gate goes through here, for the term it was meant for (the current
+    // one unless named): while helps run on the term in play, only the last one to end opens it.
+    void OpenLetterGate();
+    void OpenLetterGate(const std::shared_ptr<Term>& forTerm);
+    void HoldLetterGateForHelp();
+    // True when the help started for `term` may still act on it; then its hold is released.
+    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
+    LetterGate letterGate;
     void OnClickedLetter(KeyboardLetter& letter);
     void OnLetterGuess();
     void OnLetterMiss();
@@ -321,16 +336,6 @@ private:
     void UseTokenHelp(TokenHelp type);
     engine::Task GetExtraLetter();
     engine::Task GetExtraLife();
-    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
-    bool IsTermInPlay() const;
-    // Every opening of the letter gate goes through here, for the term it was meant for (the current
-    // one unless named): while helps run on the term in play, only the last one to end opens it.
-    void OpenLetterGate();
-    void OpenLetterGate(const std::shared_ptr<Term>& forTerm);
-    void HoldLetterGateForHelp();
-    // True when the help started for `term` may still act on it; then its hold is released.
-    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
-    LetterGate letterGate;
 
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();

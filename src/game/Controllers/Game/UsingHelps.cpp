@@ -12,30 +12,6 @@
 
 #include <string>
 
-// ---- When a help may act ----------------------------------------------------------------------
-
-bool GameVC::IsTermInPlay() const {
-    return theTerm && !theTerm->IsGuessed() && errorsCount < PlayerPrefsUtils::GetErrorsLimit();
-}
-
-void GameVC::OpenLetterGate() {
-    OpenLetterGate(theTerm);
-}
-
-void GameVC::OpenLetterGate(const std::shared_ptr<Term>& forTerm) {
-    if (letterGate.MayOpen(forTerm, theTerm))
-        keyboardClicksAllowed = true;
-}
-
-void GameVC::HoldLetterGateForHelp() {
-    letterGate.Hold(theTerm);
-    keyboardClicksAllowed = false;
-}
-
-bool GameVC::ReleaseHelpHold(const std::shared_ptr<Term>& term) {
-    return letterGate.Release(term, theTerm);
-}
-
 // ---- A tap on a help --------------------------------------------------------------------------
 
 void GameVC::OnTokenHelpClicked(TokenHelp type, int errorsCount) {

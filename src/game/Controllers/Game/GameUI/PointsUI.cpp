@@ -51,7 +51,7 @@ void GameVC::RefreshPointsUI() {
         SetWinIndicator(true, j);
     for (int j = pointsCount + 1; j <= Constants::guessesNeededForTheWin; ++j)
         SetWinIndicator(false, j);
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit())
+    if (IsTermLost())
         SetLossIndicator(true, pointsCount + 1);
 }
 

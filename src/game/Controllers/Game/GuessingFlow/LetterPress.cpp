@@ -16,7 +16,7 @@ void GameVC::OnClickedLetter(KeyboardLetter& letter) {
         OpenLetterGate();
         return;
     }
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost()) {
         engine::Log("Already game over");
         OpenLetterGate();
         return;
@@ -80,7 +80,7 @@ void GameVC::OnLetterMiss() {
     ++errorsInARow;
     RefreshErrorsUI();
     RefreshPointsUI();
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost()) {
         OnGameOver();
         return;
     }
