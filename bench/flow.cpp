@@ -4,6 +4,8 @@
 #include "engine/Core/Engine.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "support/GameProbe.h"
 
 #include <benchmark/benchmark.h>

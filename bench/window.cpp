@@ -12,8 +12,10 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
-#include "support/GameProbe.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,8 @@
 #include "Pixels.h"
 #include "Screens.h"
 #include "engine/UI/ScrollView.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
 #include "support/GameHarness.h"

@@ -4,12 +4,13 @@
 #include "engine/UI/Text.h"
 #include "game/DB/DB.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <cmath>

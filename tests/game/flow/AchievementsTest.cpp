@@ -3,6 +3,8 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Achievement.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"

@@ -2,6 +2,8 @@
 #include "engine/UI/Text.h"
 #include "game/Model/Achievement.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"

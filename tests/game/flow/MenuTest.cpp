@@ -4,6 +4,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"

@@ -1,4 +1,5 @@
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"

@@ -1,5 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "game/DB/DB.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "support/Bounded.h"

@@ -7,6 +7,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"

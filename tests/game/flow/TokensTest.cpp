@@ -1,6 +1,8 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameProbe.h"

@@ -9,6 +9,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"

@@ -4,6 +4,7 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayout.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "support/GameHarness.h"

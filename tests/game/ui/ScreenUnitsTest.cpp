@@ -1,3 +1,4 @@
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"

@@ -3,6 +3,7 @@
 #include "engine/Text/Unicode.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
+#include "game/Model/KeyboardLetter.h"
 #include "game/Model/Milliseconds.h"
 #include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
