@@ -26,11 +26,11 @@ TEST(CategoriesPanelScreen, TheListWithItsLooksAt1920x1080) {
     EXPECT_GT(sky.b, 120) << int(sky.r) << "," << int(sky.g) << "," << int(sky.b);
     EXPECT_GT(sky.g, sky.r);
 
-    engine::GameObject* grid = game.GetCategoriesSelectionGrid();
+    engine::GameObject* grid = &h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid");
     Utils::PlayButtonSound();
-    game.CategoriesSelectionPanelGO->SetActive(true);
+    h.Get("CategoriesSelectionPanelGO").SetActive(true);
     game.RefreshCategoriesSelectionUI();
-    testsupport::GameProbe::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
+    testsupport::GameProbe::ScrollToTop(&h.Get("CategoriesSelectionPanelGO/Container/Scroll"));
     h.Frame();
     const std::string excluded = grid->Child(1)->Name();
     game.ToggleCategory(*TryParseEnum<TermCategory>(excluded), grid->Child(1));

@@ -42,7 +42,7 @@ TEST(PlayArea, MidGameAt1920x1080) {
     SDL_Surface* s = surface.get();
 
     // Used lives are dim, the others bright red hearts.
-    engine::GameObject* grid = game.GetErrorsGrid();
+    engine::GameObject* grid = &h.Get("BackgroundGO/Errors/Grid");
     ASSERT_EQ(grid->ChildCount(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         engine::Color heart = At(s, *grid->Child(i), 0.5f, 0.5f);

@@ -18,9 +18,9 @@ void ShootTheShop(int width, int height, const std::string& name) {
     sdl::InstallFonts(h.Engine());
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::IncrementTokensCount(30); // the extra letter only
-    testsupport::GameProbe& game = h.Launch();
-    h.TapAt(game.ShopButtonGO->GetWorldRect().Center());
-    ASSERT_TRUE(game.ShopPanelGO->IsActiveSelf());
+    h.Launch();
+    h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
+    ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     h.Frame();
     auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
     std::filesystem::create_directories(folder);
@@ -41,9 +41,10 @@ void ShootTheShop(int width, int height, const std::string& name) {
     // With 30 tokens the extra letter and the advertisement are in full colour, the other two faded.
     auto full = [](Color c) { return sdltest::Near(c, {251, 207, 153, 255}, 40); };
     auto ink = [](Color c) { return c.r > 110 && c.g > 80; };
-    for (auto [item, available] :
-         {std::pair{game.GetExtraLetterButton(), true}, std::pair{game.GetSwitchTermButton(), false},
-          std::pair{game.GetExtraLifeButton(), false}, std::pair{game.GetRewardedAdButton(), true}}) {
+    for (auto [item, available] : {std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALETTER"), true},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/SWITCHTERM"), false},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALIFE"), false},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/REWARDEDAD"), true}}) {
         SCOPED_TRACE(item->Name());
         SDL_Rect picture = window(item->FindChild("Image")->GetWorldRect());
         SDL_Rect label = window(item->FindChild("Button")->FindChild("Text")->GetWorldRect());
@@ -51,8 +52,8 @@ void ShootTheShop(int width, int height, const std::string& name) {
         EXPECT_TRUE(sdltest::Bounds(shot.get(), label, ink));
         EXPECT_EQ(sdltest::Bounds(shot.get(), label, full).has_value(), available);
     }
-    EXPECT_GT(brightness(game.GetExtraLetterButton()->FindChild("Button")),
-              brightness(game.GetSwitchTermButton()->FindChild("Button")));
+    EXPECT_GT(brightness(h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALETTER").FindChild("Button")),
+              brightness(h.Get("ShopPanelGO/Container/HelpsGrid/SWITCHTERM").FindChild("Button")));
 }
 
 TEST(ShopScreenshot, TheFourHelpsAt1920x1080) {

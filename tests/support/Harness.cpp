@@ -93,8 +93,8 @@ void Harness::Advance(int ms) {
     }
 }
 
-engine::GameObject& Harness::Get(std::string_view path) {
-    engine::GameObject* object = Scene().Find(path);
+engine::GameObject& Harness::Get(std::string_view path) const {
+    engine::GameObject* object = engine->GetScene().Find(path);
     if (!object) {
         ADD_FAILURE() << "no object at " << path;
         static engine::GameObject missing("missing");

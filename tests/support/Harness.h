@@ -50,7 +50,7 @@ public:
     // Frames of 16 ms (the last one shorter) until `ms` have passed.
     void Advance(int ms);
 
-    engine::GameObject& Get(std::string_view path); // fails the test when absent
+    engine::GameObject& Get(std::string_view path) const; // fails the test when absent
     const std::vector<std::string>& Log() const { return logLines; }
     bool Logged(std::string_view line) const;
     void ClearLog() { logLines.clear(); }

@@ -7,6 +7,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"
@@ -186,13 +188,13 @@ protected:
         }
         return true;
     }
-    bool DialogOpen() const { return game->DialogPanelGO->IsActiveSelf(); }
+    bool DialogOpen() const { return h.Get("DialogPanelGO").IsActiveSelf(); }
     std::u16string DialogMessage() {
         return h.Get("DialogPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->text;
     }
     void OpenShop() {
-        h.TapAt(game->ShopButtonGO->GetWorldRect().Center());
-        ASSERT_TRUE(game->ShopPanelGO->IsActiveSelf());
+        h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
+        ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     }
     void LoseTheTerm() {
         for (KeyboardLetter& key : GameVC::keyboard->GetLetters()) {
@@ -204,7 +206,7 @@ protected:
             if (!inTerm)
                 game->OnClickedLetter(key);
         }
-        ASSERT_TRUE(game->TermDialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     }
     // A game at three points with the switch used and a streak of two, one term from being lost.
     void PlayAGameWithPoints() {
@@ -258,12 +260,12 @@ TEST_F(RewardedAdsDemo, TheShopItemWithNothingLoadedSaysSoAndAsksForAnother) {
     // The tap's own frame handles the outcome, after the input.
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogMessage(), Reason(TranslationKey::rewardNotWatchedCompletelyMessage));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
     EXPECT_TRUE(FramesUntil([&] { return Logged(failed) == 2; })); // the next load
     ASSERT_TRUE(h.Tap(okButton));
     EXPECT_FALSE(DialogOpen());
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, WatchedFromTheShopItPaysTwentyTokensAndRedrawsTheShop) {
@@ -279,7 +281,7 @@ TEST_F(RewardedAdsDemo, WatchedFromTheShopItPaysTwentyTokensAndRedrawsTheShop) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 30);
     EXPECT_EQ(letter->color.a, 255); // 30 tokens buy the extra letter
     EXPECT_FALSE(DialogOpen());
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_FALSE(AdPanelUp());
     h.Frame();
     EXPECT_GT(h.Get("TokenButtonGO/Text").GetLocalScale().x, 1.0f); // the counter pulses
@@ -299,7 +301,7 @@ TEST_F(RewardedAdsDemo, ClosedEarlyItPaysNothingAndLeavesTheShopOpen) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
     EXPECT_EQ(Logged("WON AD REWARD"), 0);
     ASSERT_TRUE(h.Tap(okButton));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
 }
 
@@ -317,7 +319,7 @@ TEST_F(RewardedAdsDemo, AFailureToShowIsToldOnceThenTheOtherReasonComesBack) {
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogMessage(), Reason(TranslationKey::rewardNotWatchedCompletelyMessage));
     ASSERT_TRUE(h.Tap(okButton));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, TheRepeatOfferWatchedPlaysTheLevelAgain) {
@@ -339,7 +341,7 @@ TEST_F(RewardedAdsDemo, TheRepeatOfferWatchedPlaysTheLevelAgain) {
     EXPECT_EQ(PlayerPrefsUtils::GetTermsWonInARowCount(), 2);
     EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
     EXPECT_FALSE(DialogOpen());
-    EXPECT_FALSE(game->TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, AFailedRepeatStartsANewGameAndKeepsTheStreak) {
@@ -583,7 +585,7 @@ TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
         EXPECT_NE(game->theTerm, lost);
         EXPECT_EQ(game->errorsCount, 0);
         EXPECT_EQ(game->pointsCount, 3);
-        EXPECT_FALSE(game->TermDialogPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
         OpenShop();
     }
 
