@@ -34,7 +34,7 @@ TEST(AchievementsScreen, WonAndLockedItemsAt1920x1080) {
     h.Advance(500);
     ASSERT_TRUE(h.Get("AchievementsPanelGO").IsActiveSelf());
 
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "achievements-1920x1080.png";
+    auto file = sdltest::ShotFile("achievements-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
@@ -126,8 +126,7 @@ TEST(AchievementsScreen, NewAchievementsInTheEndOfTermDialog) {
     ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     ASSERT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), 2u);
 
-    auto file =
-        std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "term-dialog-achievements-1920x1080.png";
+    auto file = sdltest::ShotFile("term-dialog-achievements-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);

@@ -1,10 +1,11 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/Model/EnumNames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,7 +37,7 @@ TEST(CategoriesPanelScreen, TheListWithItsLooksAt1920x1080) {
     game.ToggleCategory(*TryParseEnum<TermCategory>(excluded), grid->Child(1));
     h.Frame();
 
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "categories-1920x1080.png";
+    auto file = sdltest::ShotFile("categories-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);

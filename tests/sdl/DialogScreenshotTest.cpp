@@ -1,11 +1,12 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ protected:
 
     sdl::SurfacePtr Shoot(const std::string& name) {
         h.Frame();
-        auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-        std::filesystem::create_directories(folder);
-        auto file = folder / (name + ".png");
+        auto file = sdltest::ShotFile(name);
         EXPECT_TRUE(sdl::RenderToPng(h.Engine(), file));
         return sdl::SurfacePtr(IMG_Load(file.string().c_str()));
     }

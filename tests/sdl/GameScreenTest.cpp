@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(GameScreen, ThePlayAreaAt1280x720) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     h.Launch();
     h.Advance(3000);
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "game-1280x720.png";
+    auto file = sdltest::ShotFile("game-1280x720");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);

@@ -1,4 +1,5 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-std::filesystem::path Shot(const std::string& name) {
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
 
 constexpr engine::Color letter{251, 207, 153, 255};
 
@@ -29,7 +24,7 @@ TEST(LanguagePanelsScreen, TheWelcomePanel) {
     testsupport::GameHarness h(1920, 1080);
     h.Launch();
     h.Advance(2000);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), Shot("welcome-1920x1080.png")));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("welcome-1920x1080")));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
     // The flags in their tiles: the German black band and the British blue.
@@ -48,7 +43,7 @@ TEST(LanguagePanelsScreen, TheRules) {
     testsupport::GameProbe& game = h.Launch();
     game.ShowRules();
     h.Advance(500);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), Shot("rules-1920x1080.png")));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("rules-1920x1080")));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
     // The text starts at the top of the frame, in the beige of the game's letters.
@@ -71,7 +66,7 @@ TEST(LanguagePanelsScreen, TheLanguagesPanelInSerbian) {
     h.Frame();
     ASSERT_TRUE(h.Tap("LanguagePanelGO/Container/Grid/serbian"));
     h.Advance(500);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), Shot("languages-serbian-1920x1080.png")));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("languages-serbian-1920x1080")));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
     // Only the Serbian tile carries the mark.

@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(MenuScreen, TheOpenMenuAt1920x1080) {
     h.Advance(3000);
     ASSERT_TRUE(h.Tap("OptionsGridGO/MenuButtonGO"));
     h.Frame();
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "menu-1920x1080.png";
+    auto file = sdltest::ShotFile("menu-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);

@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,7 @@ TEST(PlayArea, MidGameAt1920x1080) {
     game.RefreshCategoryUI();
     h.Frame();
 
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), folder / "play-area-1920x1080.png"));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("play-area-1920x1080")));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
     SDL_Surface* s = surface.get();

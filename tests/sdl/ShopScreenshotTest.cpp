@@ -1,9 +1,10 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ void ShootTheShop(int width, int height, const std::string& name) {
     h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
     ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     h.Frame();
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-    std::filesystem::create_directories(folder);
-    auto file = folder / (name + ".png");
+    auto file = sdltest::ShotFile(name);
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     sdl::SurfacePtr shot(IMG_Load(file.string().c_str()));
     ASSERT_TRUE(shot);

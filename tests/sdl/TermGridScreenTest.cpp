@@ -1,4 +1,5 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
@@ -54,8 +55,7 @@ TEST_P(TermGridScreen, FoundHiddenSignAndEmptyCellsLookApart) {
     h.Advance(3000);
 
     const std::string name = "term-grid-" + std::to_string(size.width) + "x" + std::to_string(size.height);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(),
-                                 std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / (name + ".png")));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile(name)));
     auto shot = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(shot);
     SDL_Surface* s = shot.get();

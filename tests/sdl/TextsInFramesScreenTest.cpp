@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollView.h"
@@ -25,6 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
+using testsupport::PathOf;
 using namespace std::chrono_literals;
 
 struct Screen {
@@ -141,13 +143,6 @@ std::string Describe(const Rect& r) {
     return out.str();
 }
 
-std::string PathOf(const GameObject& obj) {
-    std::string path = obj.Name();
-    for (const GameObject* p = obj.Parent(); p && !p->Name().empty(); p = p->Parent())
-        path = p->Name() + "/" + path;
-    return path;
-}
-
 // The lines of a text as drawn, in screen pixels, each cut to the scroll view it is seen through;
 // lines scrolled out of sight are left out.
 std::vector<Rect> DrawnLines(const GameObject& obj, const engine::Text& text, engine::FontMetrics& metrics) {
@@ -220,9 +215,7 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 std::filesystem::path Shot(const std::string& name) {
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "frames";
-    std::filesystem::create_directories(folder);
-    return folder / (name + ".png");
+    return sdltest::ShotFile("frames", name);
 }
 
 std::string LanguageName(Language language) {

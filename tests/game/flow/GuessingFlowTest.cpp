@@ -31,7 +31,7 @@ testsupport::GameProbe& Start(GameHarness& h, int errorsLimit = 4) {
 
 // Lines the kangaroo said, from the audio device's history.
 int KangarooLines(GameHarness& h, bool good) {
-    auto& device = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
+    auto& device = h.Audio();
     std::string kind = good ? "/Good/" : "/Bad/";
     return static_cast<int>(
         std::count_if(device.History().begin(), device.History().end(), [&](auto& played) {

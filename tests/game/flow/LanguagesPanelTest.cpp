@@ -46,11 +46,7 @@ protected:
         h.Frame();
     }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap("LanguagePanelGO/Container/" + path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame("LanguagePanelGO/Container/" + path); }
 
     // The panel's texts, its indicator and the rules are all in `language`.
     void ExpectPanelIn(Language language) {

@@ -40,20 +40,14 @@ protected:
         term = game->theTerm;
     }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap(path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame(path); }
     bool TapItem(std::string_view name) { return Tap("MenuPanelGO/Container/Grid/" + std::string(name)); }
     void OpenMenu() {
         ASSERT_TRUE(Tap(menuButton));
         ASSERT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
     }
 
-    engine::HeadlessAudioDevice& Device() {
-        return static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
-    }
+    engine::HeadlessAudioDevice& Device() { return h.Audio(); }
     int ButtonSoundsHeard() {
         const auto& heard = Device().History();
         return static_cast<int>(std::count_if(

@@ -244,9 +244,8 @@ protected:
         if (!AdPanelUp())
             return false;
         h.Advance(1100);
-        return FramesUntil([&] {
-            return Logged("WON AD REWARD") > 0 && !game->wonReward && !game->closedRewardAd;
-        });
+        return FramesUntil(
+            [&] { return Logged("WON AD REWARD") > 0 && !game->wonReward && !game->closedRewardAd; });
     }
 };
 
@@ -501,7 +500,9 @@ private:
             ++completed;
         };
     }
-    void Forward(HeldLoad load) { network->LoadRewardedAd(load.unitId, load.request, std::move(load.onLoaded)); }
+    void Forward(HeldLoad load) {
+        network->LoadRewardedAd(load.unitId, load.request, std::move(load.onLoaded));
+    }
 
     std::mutex mutex;
     bool holding = true;
@@ -532,8 +533,8 @@ protected:
                                           .countdownSeconds = 1};
         h.beforeStart = [this, settings](testsupport::GameProbe& controller) {
             auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
-            auto holding = std::make_unique<HeldLoadsClient>(
-                std::make_unique<services::DemoAdsClient>(settings, panel));
+            auto holding =
+                std::make_unique<HeldLoadsClient>(std::make_unique<services::DemoAdsClient>(settings, panel));
             client = holding.get();
             controller.UseAdsClient(std::move(holding), panel);
         };
@@ -610,7 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlowLoads{"FixedDelayRepeatedLevel", 300ms, {}, 1, RewardedAdType::repeatTheLevel},
         // Two asked for by taps, both completing during the video, the second the quicker.
         SlowLoads{"VariedDelaysTokens", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::extraTokens},
-        SlowLoads{"VariedDelaysRepeatedLevel", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::repeatTheLevel}),
+        SlowLoads{
+            "VariedDelaysRepeatedLevel", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::repeatTheLevel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Orders the demo network never produces ---------------------------------------------------

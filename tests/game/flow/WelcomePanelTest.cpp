@@ -34,11 +34,7 @@ protected:
     // Once the entry is over every part is in place and takes taps.
     void EndEntry() { h.Advance(2000); }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap("WelcomePanelGO/" + path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame("WelcomePanelGO/" + path); }
 
     void ExpectWelcomeIn(Language language) {
         for (Language each : testsupport::GameProbe::GetAllowedLanguages())
@@ -53,7 +49,7 @@ protected:
 
     std::vector<std::string> Heard() {
         std::vector<std::string> paths;
-        for (const auto& played : static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History())
+        for (const auto& played : h.Audio().History())
             paths.push_back(played.path);
         return paths;
     }

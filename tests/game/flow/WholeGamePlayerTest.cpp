@@ -201,13 +201,6 @@ void CollectButtons(engine::GameObject& root, engine::GameObject& object,
         CollectButtons(root, *object.Child(i), found);
 }
 
-std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (; object && object->Parent(); object = object->Parent())
-        path = "/" + object->Name() + path;
-    return path;
-}
-
 // ---- The player -------------------------------------------------------------------------------
 
 class Player {
@@ -284,10 +277,11 @@ public:
             auto& group = byParent[parents[random() % parents.size()]];
             target = group[random() % group.size()];
         }
-        std::string what = "tap " + PathOf(target);
+        std::string what = "tap " + testsupport::PathOf(*target);
         if (target->Parent() == &h.Get("KeyboardGridGO"))
             what += " " + engine::ToUtf8(target->GetComponentInChildren<engine::Text>()->text);
-        ++taps[PathOf(target->Parent() == &h.Get("KeyboardGridGO") ? target->Parent() : target)];
+        ++taps[testsupport::PathOf(target->Parent() == &h.Get("KeyboardGridGO") ? *target->Parent()
+                                                                                : *target)];
         TapObject(target);
         return what;
     }

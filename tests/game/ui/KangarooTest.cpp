@@ -22,7 +22,7 @@ protected:
         return game;
     }
     int Swooshes() {
-        const auto& played = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History();
+        const auto& played = h.Audio().History();
         return static_cast<int>(std::count_if(played.begin(), played.end(),
                                               [](const auto& p) { return p.path == "Audio/swoosh"; }));
     }

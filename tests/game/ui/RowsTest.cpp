@@ -44,7 +44,7 @@ protected:
         return marks;
     }
     std::string LastSound() {
-        const auto& played = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History();
+        const auto& played = h.Audio().History();
         return played.empty() ? "" : played.back().path;
     }
 

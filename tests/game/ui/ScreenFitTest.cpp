@@ -16,6 +16,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Rect;
+using testsupport::PathOf;
 
 struct Screen {
     int width, height;
@@ -28,13 +29,6 @@ const Screen upToThePhoneShape[] = {
     {1280, 720, 0, "1280x720"}, {1920, 1080, 0, "1920x1080"}, {2340, 1080, 2210, "2340x1080-safe2210"}};
 const Screen wider[] = {
     {2400, 1080, 2000, "2400x1080-safe2000"}, {2560, 1080, 0, "2560x1080"}, {3440, 1440, 0, "3440x1440"}};
-
-std::string PathOf(const GameObject& obj) {
-    std::string path = obj.Name();
-    for (const GameObject* p = obj.Parent(); p && !p->Name().empty(); p = p->Parent())
-        path = p->Name() + "/" + path;
-    return path;
-}
 
 std::string Describe(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + "x" +

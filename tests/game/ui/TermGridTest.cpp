@@ -30,14 +30,10 @@ protected:
         return *game->theTerm;
     }
 
-    engine::HeadlessAudioDevice& Audio() {
-        return dynamic_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
-    }
-
     // When the reveal sound played, in seconds since `since`.
     std::vector<double> Reveals(double since) {
         std::vector<double> times;
-        for (const auto& played : Audio().History())
+        for (const auto& played : h.Audio().History())
             if (played.path == "Audio/reveal" && played.at >= since)
                 times.push_back(played.at - since);
         return times;
