@@ -4,6 +4,8 @@
 #include "engine/Core/Engine.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "support/GameProbe.h"
 
 #include <benchmark/benchmark.h>
@@ -104,8 +106,9 @@ void TransitionFrame(benchmark::State& state) {
         if (frames == 0) {
             state.PauseTiming();
             g.NewFourRowTerm();
-            for (size_t i = 0; i < g.game->TermGridGO->ChildCount(); ++i)
-                g.engine.GetTweens().ScaleTo(*g.game->TermGridGO->Child(i), {0, 0},
+            engine::GameObject* grid = g.engine.GetScene().Find("TermGridGO");
+            for (size_t i = 0; i < grid->ChildCount(); ++i)
+                g.engine.GetTweens().ScaleTo(*grid->Child(i), {0, 0},
                                              {.time = 0.5f, .delay = 0.03f * static_cast<float>(i + 1)});
             state.ResumeTiming();
         }

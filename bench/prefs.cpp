@@ -1,4 +1,6 @@
 #include "BenchStore.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "BenchStore.h"
-#include "game/Controllers/Game/GameVC.h"
 #include "game/DB/DB.h"
+#include "game/Model/LanguagesAndCategories.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -35,7 +35,7 @@ BENCHMARK(EnglishFirstTerm)->Unit(benchmark::kMicrosecond);
 // English lists, 1,228 terms.
 void EnglishFallbackToAllCategories(benchmark::State& state) {
     std::vector<TermCategory> used;
-    for (TermCategory category : GameVC::GetAllCategories())
+    for (TermCategory category : LanguagesAndCategories::GetAllCategories())
         if (category != TermCategory::adjective && category != TermCategory::idiom)
             used.push_back(category);
     Draw(state, used);

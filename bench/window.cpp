@@ -13,6 +13,8 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/UI/Text.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 
@@ -93,16 +95,17 @@ void PushQuit() {
 // ---- Reading the game ----
 
 // The key of the first letter of the term not yet found; none when all are found.
-engine::GameObject* NextHiddenKey(const testsupport::GameProbe& game) {
-    if (!game.theTerm || !game.KeyboardGridGO)
+engine::GameObject* NextHiddenKey(const testsupport::GameProbe& game, engine::Scene& scene) {
+    engine::GameObject* keys = scene.Find("KeyboardGridGO");
+    if (!game.theTerm || !keys)
         return nullptr;
     for (const TermLetter& cell : game.theTerm->GetLetters()) {
         if (!cell.HasValue() || cell.IsGuessed() || Term::IsSpecialTermSign(cell.GetValue()))
             continue;
-        for (size_t i = 0; i < game.KeyboardGridGO->ChildCount(); ++i) {
-            auto* text = game.KeyboardGridGO->Child(i)->GetComponentInChildren<engine::Text>();
+        for (size_t i = 0; i < keys->ChildCount(); ++i) {
+            auto* text = keys->Child(i)->GetComponentInChildren<engine::Text>();
             if (text && text->text == cell.GetValue())
-                return game.KeyboardGridGO->Child(i);
+                return keys->Child(i);
         }
     }
     return nullptr;
@@ -219,8 +222,9 @@ public:
             }
             break;
         case State::AwaitDialog:
-            if (game.TermDialogPanelGO->IsActiveSelf() && !engine.IsAnimating()) {
-                TapAt(game.GetTermDialogOKButton()->GetWorldRect().Center(), std::chrono::milliseconds(50));
+            if (engine.GetScene().Find("TermDialogPanelGO")->IsActiveSelf() && !engine.IsAnimating()) {
+                TapAt(engine.GetScene().Find("TermDialogPanelGO/Container/OK")->GetWorldRect().Center(),
+                      std::chrono::milliseconds(50));
                 transitionStart = Clock::now();
                 transitionCpu = ProcessCpuSeconds();
                 transitionFrames = frames;
@@ -230,8 +234,8 @@ public:
             }
             break;
         case State::AwaitNextTerm:
-            if (!game.TermDialogPanelGO->IsActiveSelf() && game.keyboardClicksAllowed && game.theTerm &&
-                !game.theTerm->IsGuessed() && !engine.IsAnimating()) {
+            if (!engine.GetScene().Find("TermDialogPanelGO")->IsActiveSelf() && game.keyboardClicksAllowed &&
+                game.theTerm && !game.theTerm->IsGuessed() && !engine.IsAnimating()) {
                 double wall = MillisSince(transitionStart) / 1000;
                 transitionCpuShare.push_back((ProcessCpuSeconds() - transitionCpu) / wall);
                 transitionWallMs.push_back(wall * 1000);
@@ -268,7 +272,8 @@ private:
             PollLater();
             return;
         }
-        engine::GameObject* key = game.keyboardClicksAllowed ? NextHiddenKey(game) : nullptr;
+        engine::GameObject* key =
+            game.keyboardClicksAllowed ? NextHiddenKey(game, engine.GetScene()) : nullptr;
         if (!key) {
             PollLater();
             return;
@@ -372,7 +377,7 @@ int Prepare(const std::filesystem::path& assets) {
     engine.Attach(std::move(controller));
     for (int frame = 0; frame < 600 && !game.keyboardClicksAllowed; ++frame)
         engine.Tick(0.016);
-    engine::GameObject* key = NextHiddenKey(game);
+    engine::GameObject* key = NextHiddenKey(game, engine.GetScene());
     if (!key) {
         std::fprintf(stderr, "no term in play to press a letter of\n");
         return 1;

@@ -31,7 +31,9 @@ void Log(std::string_view line) {
     std::fputc('\n', stderr);
 }
 
-void Log(std::u16string_view line) { Log(ToUtf8(line)); }
+void Log(std::u16string_view line) {
+    Log(ToUtf8(line));
+}
 
 void SetLogSink(LogSink sink) {
     std::lock_guard lock(SinkMutex());

@@ -4,6 +4,8 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Text/Unicode.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 
 #include <algorithm>
 #include <climits>

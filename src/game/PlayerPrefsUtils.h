@@ -3,9 +3,7 @@
 #include "engine/Store/KeyValueStore.h"
 #include "game/Model/AchievementType.h"
 #include "game/Model/EnumNames.h"
-#include "game/Model/Keyboard.h"
 #include "game/Model/Language.h"
-#include "game/Model/Term.h"
 #include "game/Model/TermCategory.h"
 #include "game/Model/TulvarApp.h"
 
@@ -13,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class Keyboard;
+class Term;
 
 // The names of the saved values; only the names reach the store, never the numbers.
 enum class PlayerPrefsKey {

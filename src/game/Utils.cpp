@@ -5,6 +5,7 @@
 #include "game/Sounds.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 engine::Engine* Utils::engine = nullptr;
 

@@ -1,6 +1,8 @@
 #include "Pixels.h"
 #include "Screens.h"
 #include "engine/UI/ScrollView.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
 #include "support/GameHarness.h"
@@ -26,17 +28,17 @@ TEST(AchievementsScreen, WonAndLockedItemsAt1920x1080) {
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     for (A won : {A::totalTermWins5, A::termWinsInARow2, A::termWinsInARow3})
         PlayerPrefsUtils::AddAchievementToWon(won);
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     h.Advance(3000);
-    h.TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
+    h.TapAt(h.Get("OptionsGridGO/AchievementsButtonGO").GetWorldRect().Center());
     h.Advance(500);
-    ASSERT_TRUE(game.AchievementsPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("AchievementsPanelGO").IsActiveSelf());
 
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "achievements-1920x1080.png";
+    auto file = sdltest::ShotFile("achievements-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
-    engine::GameObject* grid = game.GetAchievementsGrid();
+    engine::GameObject* grid = &h.Get("AchievementsPanelGO/Container/Scroll/Grid");
     const engine::GameObject* won = grid->Child(static_cast<size_t>(A::totalTermWins5));
     const engine::GameObject* locked = grid->Child(static_cast<size_t>(A::totalTermWins50));
 
@@ -69,14 +71,14 @@ TEST(AchievementsScreen, TrophiesInsideTheirRimsAndTheListClearOfTheCloseButton)
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         for (int i = 0; i <= static_cast<int>(A::totalGameWins100); ++i)
             PlayerPrefsUtils::AddAchievementToWon(static_cast<A>(i));
-        testsupport::GameProbe& game = h.Launch();
+        h.Launch();
         h.Advance(3000);
-        h.TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
+        h.TapAt(h.Get("OptionsGridGO/AchievementsButtonGO").GetWorldRect().Center());
         h.Frame();
         ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("achievements", screen.name)));
         auto surface = sdl::RenderToSurface(h.Engine());
         ASSERT_TRUE(surface);
-        engine::GameObject* grid = game.GetAchievementsGrid();
+        engine::GameObject* grid = &h.Get("AchievementsPanelGO/Container/Scroll/Grid");
         const engine::GameObject* item = grid->Child(0);
         int top = surface->h - static_cast<int>(item->GetWorldRect().Top());
         int face = 0;
@@ -88,13 +90,13 @@ TEST(AchievementsScreen, TrophiesInsideTheirRimsAndTheListClearOfTheCloseButton)
         }
         EXPECT_GT(face, 0) << "the trophy meets the rim";
 
-        game.GetAchievementsScrollContainer()->GetComponent<engine::ScrollView>()->normalizedPosition = {
-            0, 0.6f};
+        h.Get("AchievementsPanelGO/Container/Scroll").GetComponent<engine::ScrollView>()->normalizedPosition =
+            {0, 0.6f};
         h.Frame();
         ASSERT_TRUE(sdl::RenderToPng(
             h.Engine(), sdltest::ShotFile("achievements", std::string("scrolled-") + screen.name)));
-        engine::Rect view = game.GetAchievementsScrollContainer()->GetWorldRect();
-        engine::Rect close = game.GetAchievementsCloseButton()->GetWorldRect();
+        engine::Rect view = h.Get("AchievementsPanelGO/Container/Scroll").GetWorldRect();
+        engine::Rect close = h.Get("AchievementsPanelGO/CloseButton").GetWorldRect();
         for (size_t i = 0; i < grid->ChildCount(); ++i) {
             engine::Rect seen = grid->Child(i)->GetWorldRect().Intersect(view).Intersect(close);
             EXPECT_FALSE(seen.width > 0 && seen.height > 0) << "item " << i << " under the close button";
@@ -121,15 +123,14 @@ TEST(AchievementsScreen, NewAchievementsInTheEndOfTermDialog) {
                 game.OnClickedLetter(key);
     ASSERT_TRUE(term.IsGuessed());
     h.Advance(1500);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    ASSERT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), 2u);
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    ASSERT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), 2u);
 
-    auto file =
-        std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "term-dialog-achievements-1920x1080.png";
+    auto file = sdltest::ShotFile("term-dialog-achievements-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
-    const engine::GameObject* item = game.GetTermDialogAchievementsGrid()->Child(0);
+    const engine::GameObject* item = h.Get("TermDialogPanelGO/Container/Content/Achievements").Child(0);
     engine::Color cup = ColourIn(surface.get(), item->FindChild("Trophy"), 0.62f, 0.6f);
     EXPECT_GT(cup.r, 200) << int(cup.r) << "," << int(cup.g) << "," << int(cup.b);
     EXPECT_GT(cup.r, cup.b + 80);

@@ -64,17 +64,17 @@ TEST(BackgroundScreen, TheMoonIsRoundAndClearOfTheCategoryLabel) {
         SCOPED_TRACE(screen.name);
         testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-        testsupport::GameProbe& game = h.Launch();
+        h.Launch();
         h.Advance(3000);
         ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("background", screen.name)));
 
         // The background alone: its picture and its sky.
-        for (GameObject* part :
-             {game.TermGridGO, game.KeyboardGridGO, game.TokenButtonGO, &h.Get("OptionsGridGO")})
+        for (GameObject* part : {&h.Get("TermGridGO"), &h.Get("KeyboardGridGO"), &h.Get("TokenButtonGO"),
+                                 &h.Get("OptionsGridGO")})
             part->SetActive(false);
-        engine::Rect label = game.BackgroundGO->FindChild("Category")->GetWorldRect();
-        for (size_t i = 0; i < game.BackgroundGO->ChildCount(); ++i)
-            game.BackgroundGO->Child(i)->SetActive(game.BackgroundGO->Child(i)->Name() == "Sky");
+        engine::Rect label = h.Get("BackgroundGO").FindChild("Category")->GetWorldRect();
+        for (size_t i = 0; i < h.Get("BackgroundGO").ChildCount(); ++i)
+            h.Get("BackgroundGO").Child(i)->SetActive(h.Get("BackgroundGO").Child(i)->Name() == "Sky");
         auto background = sdl::RenderToSurface(h.Engine());
         ASSERT_TRUE(background);
         SDL_Rect moon = WarmBlob(background.get(), Brightest(background.get()));

@@ -1,10 +1,11 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/Model/EnumNames.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Utils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,17 +27,17 @@ TEST(CategoriesPanelScreen, TheListWithItsLooksAt1920x1080) {
     EXPECT_GT(sky.b, 120) << int(sky.r) << "," << int(sky.g) << "," << int(sky.b);
     EXPECT_GT(sky.g, sky.r);
 
-    engine::GameObject* grid = game.GetCategoriesSelectionGrid();
+    engine::GameObject* grid = &h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid");
     Utils::PlayButtonSound();
-    game.CategoriesSelectionPanelGO->SetActive(true);
+    h.Get("CategoriesSelectionPanelGO").SetActive(true);
     game.RefreshCategoriesSelectionUI();
-    testsupport::GameProbe::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
+    testsupport::GameProbe::ScrollToTop(&h.Get("CategoriesSelectionPanelGO/Container/Scroll"));
     h.Frame();
     const std::string excluded = grid->Child(1)->Name();
     game.ToggleCategory(*TryParseEnum<TermCategory>(excluded), grid->Child(1));
     h.Frame();
 
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "categories-1920x1080.png";
+    auto file = sdltest::ShotFile("categories-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);

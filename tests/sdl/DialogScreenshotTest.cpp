@@ -1,11 +1,12 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "engine/UI/Text.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ protected:
 
     sdl::SurfacePtr Shoot(const std::string& name) {
         h.Frame();
-        auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-        std::filesystem::create_directories(folder);
-        auto file = folder / (name + ".png");
+        auto file = sdltest::ShotFile(name);
         EXPECT_TRUE(sdl::RenderToPng(h.Engine(), file));
         return sdl::SurfacePtr(IMG_Load(file.string().c_str()));
     }
@@ -77,12 +76,12 @@ TEST_F(DialogScreenshot, OKAndNoYesDialogs) {
                        nullptr);
     sdl::SurfacePtr ok = Shoot("dialog-ok");
     ASSERT_TRUE(ok);
-    engine::Rect frame = game->GetDialogContainer()->GetWorldRect();
+    engine::Rect frame = h.Get("DialogPanelGO/Container").GetWorldRect();
     ExpectDimmedOutside(ok.get(), frame);
-    ExpectLabel(ok.get(), game->GetDialogOKButton());
+    ExpectLabel(ok.get(), &h.Get("DialogPanelGO/Container/OK"));
     // The message is drawn between the title row and the buttons.
-    engine::Rect title = game->GetDialogTitleButton()->GetWorldRect();
-    engine::Rect button = game->GetDialogOKButton()->GetWorldRect();
+    engine::Rect title = h.Get("DialogPanelGO/Container/Title").GetWorldRect();
+    engine::Rect button = h.Get("DialogPanelGO/Container/OK").GetWorldRect();
     auto message = Bounds(
         ok.get(), Window({frame.x + 40, button.Top(), frame.width - 80, title.y - button.Top()}), IsLetter);
     ASSERT_TRUE(message);
@@ -93,13 +92,14 @@ TEST_F(DialogScreenshot, OKAndNoYesDialogs) {
                           false);
     sdl::SurfacePtr noYes = Shoot("dialog-no-yes");
     ASSERT_TRUE(noYes);
-    ExpectLabel(noYes.get(), game->GetDialogNoButton());
-    ExpectLabel(noYes.get(), game->GetDialogYesButton());
-    SDL_Rect okRect = Window(game->GetDialogOKButton()->GetWorldRect());
+    ExpectLabel(noYes.get(), &h.Get("DialogPanelGO/Container/No"));
+    ExpectLabel(noYes.get(), &h.Get("DialogPanelGO/Container/Yes"));
+    SDL_Rect okRect = Window(h.Get("DialogPanelGO/Container/OK").GetWorldRect());
     EXPECT_FALSE(Bounds(noYes.get(), {okRect.x + 30, okRect.y, okRect.w - 60, okRect.h}, IsLetter));
-    auto heading = Bounds(noYes.get(), Window(game->GetDialogTitleButton()->GetWorldRect()), [](Color c) {
-        return Near(c, {230, 208, 184, 255}, 30);
-    });
+    auto heading =
+        Bounds(noYes.get(), Window(h.Get("DialogPanelGO/Container/Title").GetWorldRect()), [](Color c) {
+            return Near(c, {230, 208, 184, 255}, 30);
+        });
     ASSERT_TRUE(heading);
 }
 
@@ -130,31 +130,32 @@ TEST_F(DialogScreenshot, TheEndOfTermDialogOfEachKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::GameProbe::ResetGameObject(game->GetTermDialogAchievementsGrid());
+        testsupport::GameProbe::ResetGameObject(&h.Get("TermDialogPanelGO/Container/Content/Achievements"));
         for (int i = 0; i < c.achievements; ++i) {
-            auto& item =
-                engine::Instantiate(*game->AchievementSmallPrefab, *game->GetTermDialogAchievementsGrid());
+            auto& item = engine::Instantiate(*h.Scene().Template("AchievementSmallPrefab"),
+                                             h.Get("TermDialogPanelGO/Container/Content/Achievements"));
             item.GetComponentInChildren<engine::Text>()->text = u"Achievement " + std::u16string(1, u'1' + i);
         }
         game->ShowTermDialog(c.type, c.title, c.message, nullptr, c.achievements > 0,
                              Translations::Get(c.button));
         sdl::SurfacePtr shot = Shoot(c.name);
         ASSERT_TRUE(shot);
-        engine::Rect frame = game->GetTermDialogContainer()->GetWorldRect();
+        engine::Rect frame = h.Get("TermDialogPanelGO/Container").GetWorldRect();
         ExpectDimmedOutside(shot.get(), frame);
-        ExpectLabel(shot.get(), game->GetTermDialogOKButton());
+        ExpectLabel(shot.get(), &h.Get("TermDialogPanelGO/Container/OK"));
 
         // The content stays between the title row and the button, inside the frame.
-        engine::Rect title = game->GetTermDialogTitleButton()->GetWorldRect();
-        engine::Rect content = game->GetTermDialogContent()->GetWorldRect();
+        engine::Rect title = h.Get("TermDialogPanelGO/Container/Title").GetWorldRect();
+        engine::Rect content = h.Get("TermDialogPanelGO/Container/Content").GetWorldRect();
         EXPECT_LE(content.Top(), title.y + 1);
-        EXPECT_GE(content.y, game->GetTermDialogOKButton()->GetWorldRect().Top());
+        EXPECT_GE(content.y, h.Get("TermDialogPanelGO/Container/OK").GetWorldRect().Top());
         auto text = Bounds(shot.get(), Window(game->GetTermDialogText()->Owner()->GetWorldRect()), IsLetter);
         ASSERT_TRUE(text);
         EXPECT_GT(text->w, 300);
 
         // The picture of the kind is drawn where it stands: not the frame's plain face.
-        for (engine::GameObject* picture : {game->GetTermDialogHappyImage(), game->GetTermDialogSadImage()}) {
+        for (engine::GameObject* picture : {&h.Get("TermDialogPanelGO/Container/Content/Happy"),
+                                            &h.Get("TermDialogPanelGO/Container/Content/Sad")}) {
             if (!picture->IsActiveSelf())
                 continue;
             engine::Rect r = picture->GetWorldRect();

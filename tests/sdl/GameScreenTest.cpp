@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ namespace {
 TEST(GameScreen, ThePlayAreaAt1280x720) {
     testsupport::GameHarness h(1280, 720);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     h.Advance(3000);
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "game-1280x720.png";
+    auto file = sdltest::ShotFile("game-1280x720");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
@@ -25,7 +26,7 @@ TEST(GameScreen, ThePlayAreaAt1280x720) {
     EXPECT_LT(top.r + top.g + top.b, low.r + low.g + low.b);
     EXPECT_GT(top.b, top.g);
     // The option buttons stand in a column on the right, with their key-coloured faces.
-    engine::Rect menu = game.MenuButtonGO->GetWorldRect();
+    engine::Rect menu = h.Get("OptionsGridGO/MenuButtonGO").GetWorldRect();
     engine::Color face = sdltest::PixelAt(surface.get(), static_cast<int>(menu.x + 6),
                                           static_cast<int>(720 - menu.Center().y));
     EXPECT_GT(menu.x, 1000);

@@ -25,12 +25,12 @@ TEST(KangarooScreen, StandsClearOfTheKeyboard) {
             h.Advance(3000);
             ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("kangaroo", name)));
 
-            float top = game.KeyboardGridGO->GetPosition().y + game.GetKeyboardHeight();
+            float top = h.Get("KeyboardGridGO").GetPosition().y + game.GetKeyboardHeight();
             // The figure's square, from the left edge, down to the screen's bottom edge.
             SDL_Rect band{0, screen.height - static_cast<int>(top), screen.height, static_cast<int>(top)};
-            game.KeyboardGridGO->SetActive(false);
+            h.Get("KeyboardGridGO").SetActive(false);
             auto with = sdl::RenderToSurface(h.Engine());
-            game.GetHangmanObject()->SetActive(false);
+            h.Get("BackgroundGO/Hangman").SetActive(false);
             auto without = sdl::RenderToSurface(h.Engine());
             ASSERT_TRUE(with && without);
             EXPECT_EQ(sdltest::Differing(with.get(), without.get(), band), 0);

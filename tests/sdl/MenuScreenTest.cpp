@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,19 @@ namespace {
 TEST(MenuScreen, TheOpenMenuAt1920x1080) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     h.Advance(3000);
     ASSERT_TRUE(h.Tap("OptionsGridGO/MenuButtonGO"));
     h.Frame();
-    auto file = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "menu-1920x1080.png";
+    auto file = sdltest::ShotFile("menu-1920x1080");
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
 
     // Every item shows its picture: beige pixels within the picture's rect.
     auto beige = [](engine::Color c) { return c.r > 200 && c.g > 160 && c.b > 110 && c.b < 190; };
-    for (size_t i = 0; i < game.GetMenuList()->ChildCount(); ++i) {
-        engine::GameObject* item = game.GetMenuList()->Child(i);
+    for (size_t i = 0; i < h.Get("MenuPanelGO/Container/Grid").ChildCount(); ++i) {
+        engine::GameObject* item = h.Get("MenuPanelGO/Container/Grid").Child(i);
         engine::Rect picture = item->FindChild("Image")->GetWorldRect();
         SDL_Rect area{static_cast<int>(picture.x), static_cast<int>(1080 - picture.Top()),
                       static_cast<int>(picture.width), static_cast<int>(picture.height)};
@@ -34,7 +35,7 @@ TEST(MenuScreen, TheOpenMenuAt1920x1080) {
         EXPECT_TRUE(sdltest::Bounds(surface.get(), area, beige)) << item->Name();
     }
     // The labels are written below the pictures, in beige too.
-    engine::Rect label = game.GetRulesButton()->FindChild("Text")->GetWorldRect();
+    engine::Rect label = h.Get("MenuPanelGO/Container/Grid/RulesButton").FindChild("Text")->GetWorldRect();
     SDL_Rect labelArea{static_cast<int>(label.x), static_cast<int>(1080 - label.Top()),
                        static_cast<int>(label.width), static_cast<int>(label.height)};
     EXPECT_TRUE(sdltest::Bounds(surface.get(), labelArea, beige));

@@ -36,13 +36,16 @@ TEST(PanelFacesScreen, HideWhatLiesBeneath) {
             sdl::RenderToPng(h.Engine(), sdltest::ShotFile("panels", std::string("menu-") + screen.name)));
         auto menu = sdl::RenderToSurface(h.Engine());
         // What lies beneath the menu: the play area, here without its keys, cells and kangaroo.
-        for (GameObject* part : {game.KeyboardGridGO, game.TermGridGO, game.GetHangmanObject()})
+        for (GameObject* part :
+             {&h.Get("KeyboardGridGO"), &h.Get("TermGridGO"), &h.Get("BackgroundGO/Hangman")})
             part->SetActive(false);
         auto bare = sdl::RenderToSurface(h.Engine());
-        for (GameObject* part : {game.KeyboardGridGO, game.TermGridGO, game.GetHangmanObject()})
+        for (GameObject* part :
+             {&h.Get("KeyboardGridGO"), &h.Get("TermGridGO"), &h.Get("BackgroundGO/Hangman")})
             part->SetActive(true);
-        EXPECT_EQ(sdltest::Differing(menu.get(), bare.get(), Face(*game.GetMenuContainer(), screen.height)),
-                  0)
+        EXPECT_EQ(
+            sdltest::Differing(menu.get(), bare.get(), Face(h.Get("MenuPanelGO/Container"), screen.height)),
+            0)
             << "menu";
 
         struct Panel {
@@ -51,22 +54,22 @@ TEST(PanelFacesScreen, HideWhatLiesBeneath) {
             GameObject* frame;
             std::function<void()> open;
         } panels[] = {
-            {"rules", game.RulesPanelGO, game.GetRulesContainer(), [&] { game.ShowRules(); }},
-            {"categories", game.CategoriesSelectionPanelGO, game.GetCategoriesSelectionContainer(),
-             [&] { game.OpenCategoriesFromMenu(); }},
-            {"languages", game.LanguagePanelGO, game.GetLanguagesContainer(),
+            {"rules", &h.Get("RulesPanelGO"), &h.Get("RulesPanelGO/Container"), [&] { game.ShowRules(); }},
+            {"categories", &h.Get("CategoriesSelectionPanelGO"),
+             &h.Get("CategoriesSelectionPanelGO/Container"), [&] { game.OpenCategoriesFromMenu(); }},
+            {"languages", &h.Get("LanguagePanelGO"), &h.Get("LanguagePanelGO/Container"),
              [&] { game.OpenLanguagesFromMenu(); }},
         };
         for (const Panel& p : panels) {
             SCOPED_TRACE(p.name);
-            game.MenuPanelGO->SetActive(true);
+            h.Get("MenuPanelGO").SetActive(true);
             p.open();
             h.Frame();
             ASSERT_TRUE(p.panel->IsActiveSelf());
             ASSERT_TRUE(sdl::RenderToPng(
                 h.Engine(), sdltest::ShotFile("panels", std::string(p.name) + "-" + screen.name)));
             auto overMenu = sdl::RenderToSurface(h.Engine());
-            game.MenuPanelGO->SetActive(false);
+            h.Get("MenuPanelGO").SetActive(false);
             auto overPlayArea = sdl::RenderToSurface(h.Engine());
             EXPECT_EQ(sdltest::Differing(overMenu.get(), overPlayArea.get(), Face(*p.frame, screen.height)),
                       0);

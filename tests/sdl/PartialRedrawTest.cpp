@@ -31,7 +31,7 @@ std::string FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
 TEST(PartialRedraw, EveryFrameHasThePixelsOfAWholeRedraw) {
     testsupport::GameHarness h(1280, 720);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     Target partial(h.Engine(), true), whole(h.Engine(), false);
     int frames = 0;
     auto advance = [&](int ms) {
@@ -46,15 +46,15 @@ TEST(PartialRedraw, EveryFrameHasThePixelsOfAWholeRedraw) {
     advance(3000);
     ASSERT_TRUE(h.Tap("OptionsGridGO/MenuButtonGO"));
     advance(1000);
-    ASSERT_TRUE(game.MenuPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
     h.PressBack();
     advance(1000);
-    for (char16_t letter = u'A'; letter <= u'Z' && !game.TermDialogPanelGO->IsActiveSelf(); ++letter) {
+    for (char16_t letter = u'A'; letter <= u'Z' && !h.Get("TermDialogPanelGO").IsActiveSelf(); ++letter) {
         h.TapKey(std::u16string(1, letter));
         advance(240);
     }
     advance(1500);
-    EXPECT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     EXPECT_GT(frames, 150);
 }
 

@@ -1,8 +1,9 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,13 @@ TEST(PlayArea, MidGameAt1920x1080) {
     game.RefreshCategoryUI();
     h.Frame();
 
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), folder / "play-area-1920x1080.png"));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile("play-area-1920x1080")));
     auto surface = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(surface);
     SDL_Surface* s = surface.get();
 
     // Used lives are dim, the others bright red hearts.
-    engine::GameObject* grid = game.GetErrorsGrid();
+    engine::GameObject* grid = &h.Get("BackgroundGO/Errors/Grid");
     ASSERT_EQ(grid->ChildCount(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         engine::Color heart = At(s, *grid->Child(i), 0.5f, 0.5f);

@@ -18,11 +18,15 @@ inline const Screen playerScreens[] = {{1280, 720, 0, "1280x720"},
                                        {2340, 1080, 2210, "2340x1080-safe2210"},
                                        {2560, 1080, 0, "2560x1080"}};
 
-// Where a screenshot of `folder` is kept for people to look at, under the build folder.
+// Where a screenshot is kept for people to look at, under the build folder: "<name>.png", in
+// `folder` when one is given.
 inline std::filesystem::path ShotFile(const std::string& folder, const std::string& name) {
     auto path = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / folder;
     std::filesystem::create_directories(path);
     return path / (name + ".png");
+}
+inline std::filesystem::path ShotFile(const std::string& name) {
+    return ShotFile("", name);
 }
 
 } // namespace sdltest

@@ -1,6 +1,7 @@
 #include "sdl/Screenshot.h"
 
 #include "Pixels.h"
+#include "Screens.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollView.h"
@@ -81,9 +82,7 @@ protected:
     // Lays the scene out, saves it under the build folder and reads the PNG back.
     sdl::SurfacePtr Shoot(const std::string& name) {
         h.Frame();
-        auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-        std::filesystem::create_directories(folder);
-        auto file = folder / (name + ".png");
+        auto file = sdltest::ShotFile(name);
         EXPECT_TRUE(sdl::RenderToPng(h.Engine(), file));
         return sdl::SurfacePtr(IMG_Load(file.string().c_str()));
     }

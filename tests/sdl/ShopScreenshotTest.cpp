@@ -1,9 +1,10 @@
 #include "Pixels.h"
+#include "Screens.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,13 +19,11 @@ void ShootTheShop(int width, int height, const std::string& name) {
     sdl::InstallFonts(h.Engine());
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     PlayerPrefsUtils::IncrementTokensCount(30); // the extra letter only
-    testsupport::GameProbe& game = h.Launch();
-    h.TapAt(game.ShopButtonGO->GetWorldRect().Center());
-    ASSERT_TRUE(game.ShopPanelGO->IsActiveSelf());
+    h.Launch();
+    h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
+    ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     h.Frame();
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl";
-    std::filesystem::create_directories(folder);
-    auto file = folder / (name + ".png");
+    auto file = sdltest::ShotFile(name);
     ASSERT_TRUE(sdl::RenderToPng(h.Engine(), file));
     sdl::SurfacePtr shot(IMG_Load(file.string().c_str()));
     ASSERT_TRUE(shot);
@@ -41,9 +40,10 @@ void ShootTheShop(int width, int height, const std::string& name) {
     // With 30 tokens the extra letter and the advertisement are in full colour, the other two faded.
     auto full = [](Color c) { return sdltest::Near(c, {251, 207, 153, 255}, 40); };
     auto ink = [](Color c) { return c.r > 110 && c.g > 80; };
-    for (auto [item, available] :
-         {std::pair{game.GetExtraLetterButton(), true}, std::pair{game.GetSwitchTermButton(), false},
-          std::pair{game.GetExtraLifeButton(), false}, std::pair{game.GetRewardedAdButton(), true}}) {
+    for (auto [item, available] : {std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALETTER"), true},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/SWITCHTERM"), false},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALIFE"), false},
+                                   std::pair{&h.Get("ShopPanelGO/Container/HelpsGrid/REWARDEDAD"), true}}) {
         SCOPED_TRACE(item->Name());
         SDL_Rect picture = window(item->FindChild("Image")->GetWorldRect());
         SDL_Rect label = window(item->FindChild("Button")->FindChild("Text")->GetWorldRect());
@@ -51,8 +51,8 @@ void ShootTheShop(int width, int height, const std::string& name) {
         EXPECT_TRUE(sdltest::Bounds(shot.get(), label, ink));
         EXPECT_EQ(sdltest::Bounds(shot.get(), label, full).has_value(), available);
     }
-    EXPECT_GT(brightness(game.GetExtraLetterButton()->FindChild("Button")),
-              brightness(game.GetSwitchTermButton()->FindChild("Button")));
+    EXPECT_GT(brightness(h.Get("ShopPanelGO/Container/HelpsGrid/EXTRALETTER").FindChild("Button")),
+              brightness(h.Get("ShopPanelGO/Container/HelpsGrid/SWITCHTERM").FindChild("Button")));
 }
 
 TEST(ShopScreenshot, TheFourHelpsAt1920x1080) {

@@ -53,17 +53,17 @@ TEST_P(TermDialogScreen, ALongMessageAndThreeAchievementsShareTheHeight) {
         sdltest::ShotFile("term-dialog", "three-achievements-1280x720-" + std::string(EnumName(language)))));
 
     const float u = game.GetButtonHeight();
-    GameObject* tiles = game.GetTermDialogAchievementsGrid();
+    GameObject* tiles = &h.Get("TermDialogPanelGO/Container/Content/Achievements");
     ASSERT_EQ(tiles->ChildCount(), 3u);
-    Rect content = game.GetTermDialogContent()->GetWorldRect();
+    Rect content = h.Get("TermDialogPanelGO/Container/Content").GetWorldRect();
     Rect first = tiles->Child(0)->GetWorldRect(), last = tiles->Child(2)->GetWorldRect();
     EXPECT_GT(first.height, 2 * u * 0.6f - 0.01f) << "the tiles shrink no further than readable";
     if (last.y < first.y) { // a row of its own
         EXPECT_NEAR(last.Center().x, content.Center().x, 1);
     }
-    EXPECT_GE(last.y, game.GetTermDialogOKButton()->GetWorldRect().Top() + u * 0.2f - 0.5f);
+    EXPECT_GE(last.y, h.Get("TermDialogPanelGO/Container/OK").GetWorldRect().Top() + u * 0.2f - 0.5f);
     Rect message = game.GetTermDialogText()->Owner()->GetWorldRect();
-    EXPECT_LE(message.Top(), game.GetTermDialogTitleButton()->GetWorldRect().y - u * 0.2f + 0.5f);
+    EXPECT_LE(message.Top(), h.Get("TermDialogPanelGO/Container/Title").GetWorldRect().y - u * 0.2f + 0.5f);
 
     int messageSize = DrawnSize(*game.GetTermDialogText()->Owner(), fonts);
     for (size_t i = 0; i < tiles->ChildCount(); ++i)

@@ -1,8 +1,11 @@
 #include "Pixels.h"
+#include "Screens.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/Screenshot.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +55,14 @@ TEST_P(TermGridScreen, FoundHiddenSignAndEmptyCellsLookApart) {
     h.Advance(3000);
 
     const std::string name = "term-grid-" + std::to_string(size.width) + "x" + std::to_string(size.height);
-    ASSERT_TRUE(sdl::RenderToPng(h.Engine(),
-                                 std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / (name + ".png")));
+    ASSERT_TRUE(sdl::RenderToPng(h.Engine(), sdltest::ShotFile(name)));
     auto shot = sdl::RenderToSurface(h.Engine());
     ASSERT_TRUE(shot);
     SDL_Surface* s = shot.get();
 
     // A patch of a cell's face left of the middle, clear of the letter's strokes and the slot.
     auto face = [&](size_t i) {
-        engine::Rect r = game.TermGridGO->Child(i)->GetWorldRect();
+        engine::Rect r = h.Get("TermGridGO").Child(i)->GetWorldRect();
         int left = static_cast<int>(r.x + r.width * 0.1f),
             top = static_cast<int>(size.height - r.y - r.height * 0.55f);
         int side = static_cast<int>(r.width * 0.1f);
@@ -88,7 +90,7 @@ TEST_P(TermGridScreen, FoundHiddenSignAndEmptyCellsLookApart) {
     EXPECT_FALSE(sdltest::Near(empty, f, 60));
 
     // The found letter is drawn dark on its face, and its shadow shows beside it.
-    engine::Rect r = game.TermGridGO->Child(foundCell)->GetWorldRect();
+    engine::Rect r = h.Get("TermGridGO").Child(foundCell)->GetWorldRect();
     SDL_Rect box{static_cast<int>(r.x), static_cast<int>(size.height - r.y - r.height),
                  static_cast<int>(r.width), static_cast<int>(r.height)};
     auto ink = sdltest::Bounds(s, box, [](engine::Color c) { return Brightness(c) < 200; });

@@ -1,15 +1,17 @@
+#include "Screens.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "game/DB/DB.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "sdl/Screenshot.h"
 #include "sdl/TtfFonts.h"
-#include "support/GameProbe.h"
 #include "support/GameHarness.h"
+#include "support/GameProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
+using testsupport::PathOf;
 using namespace std::chrono_literals;
 
 struct Screen {
@@ -140,13 +143,6 @@ std::string Describe(const Rect& r) {
     return out.str();
 }
 
-std::string PathOf(const GameObject& obj) {
-    std::string path = obj.Name();
-    for (const GameObject* p = obj.Parent(); p && !p->Name().empty(); p = p->Parent())
-        path = p->Name() + "/" + path;
-    return path;
-}
-
 // The lines of a text as drawn, in screen pixels, each cut to the scroll view it is seen through;
 // lines scrolled out of sight are left out.
 std::vector<Rect> DrawnLines(const GameObject& obj, const engine::Text& text, engine::FontMetrics& metrics) {
@@ -219,9 +215,7 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 std::filesystem::path Shot(const std::string& name) {
-    auto folder = std::filesystem::path(ZOBRINEL_TEST_BINARY_DIR) / "sdl" / "frames";
-    std::filesystem::create_directories(folder);
-    return folder / (name + ".png");
+    return sdltest::ShotFile("frames", name);
 }
 
 std::string LanguageName(Language language) {
@@ -271,11 +265,11 @@ protected:
 
 // On a first launch: the welcome panel in the language of each tile tapped.
 TEST_P(TextsInFrames, WelcomePanel) {
-    testsupport::GameProbe& game = h->Launch();
+    h->Launch();
     h->Advance(2000);
     ASSERT_TRUE(h->Tap("WelcomePanelGO/Grid/" + LanguageName(std::get<1>(GetParam()))));
     h->Advance(100);
-    Expect("welcome", *game.WelcomePanelGO);
+    Expect("welcome", h->Get("WelcomePanelGO"));
 }
 
 TEST_P(TextsInFrames, PlayAreaAndPanels) {
@@ -287,7 +281,8 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
     h->adSettings = {.initializeDelay = 0ms, .loadDelay = 0ms};
     testsupport::GameProbe& game = h->Launch();
     h->Advance(3000);
-    for (GameObject* part : {game.BackgroundGO, game.TermGridGO, game.KeyboardGridGO, game.TokenButtonGO})
+    for (GameObject* part : {&h->Get("BackgroundGO"), &h->Get("TermGridGO"), &h->Get("KeyboardGridGO"),
+                             &h->Get("TokenButtonGO")})
         Expect("play-" + part->Name(), *part);
     // The category label with the name of every category, the longest ones wrapped on two lines.
     GameObject* label = game.GetCategoryText()->Owner();
@@ -305,25 +300,28 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
         Expect(panel, *shown);
         shown->SetActive(false);
     };
-    open("menu", game.MenuPanelGO, [&] { h->TapAt(game.MenuButtonGO->GetWorldRect().Center()); });
-    open("shop", game.ShopPanelGO, [&] { h->TapAt(game.ShopButtonGO->GetWorldRect().Center()); });
-    open("achievements", game.AchievementsPanelGO, [&] {
-        h->TapAt(game.AchievementsButtonGO->GetWorldRect().Center());
+    open("menu", &h->Get("MenuPanelGO"),
+         [&] { h->TapAt(h->Get("OptionsGridGO/MenuButtonGO").GetWorldRect().Center()); });
+    open("shop", &h->Get("ShopPanelGO"),
+         [&] { h->TapAt(h->Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center()); });
+    open("achievements", &h->Get("AchievementsPanelGO"), [&] {
+        h->TapAt(h->Get("OptionsGridGO/AchievementsButtonGO").GetWorldRect().Center());
         h->Frame();
         // Scrolled to the top, no item lies under the close button.
-        Rect close = game.GetAchievementsCloseButton()->GetWorldRect();
-        GameObject* grid = game.GetAchievementsGrid();
+        Rect close = h->Get("AchievementsPanelGO/CloseButton").GetWorldRect();
+        GameObject* grid = &h->Get("AchievementsPanelGO/Container/Scroll/Grid");
         for (size_t i = 0; i < grid->ChildCount(); ++i) {
             Rect under = grid->Child(i)->GetWorldRect().Intersect(close);
             EXPECT_TRUE(under.width == 0 || under.height == 0)
                 << "item " << i << " under " << Describe(close);
         }
     });
-    open("categories", game.CategoriesSelectionPanelGO, [&] { game.OpenCategoriesFromMenu(); });
-    open("languages", game.LanguagePanelGO, [&] { game.OpenLanguagesFromMenu(); });
-    open("rules", game.RulesPanelGO, [&] { game.ShowRules(); });
-    open("dialog-ok", game.DialogPanelGO, [&] { h->TapAt(game.TokenButtonGO->GetWorldRect().Center()); });
-    open("dialog-no-yes", game.DialogPanelGO, [&] { game.AskToExit(); });
+    open("categories", &h->Get("CategoriesSelectionPanelGO"), [&] { game.OpenCategoriesFromMenu(); });
+    open("languages", &h->Get("LanguagePanelGO"), [&] { game.OpenLanguagesFromMenu(); });
+    open("rules", &h->Get("RulesPanelGO"), [&] { game.ShowRules(); });
+    open("dialog-ok", &h->Get("DialogPanelGO"),
+         [&] { h->TapAt(h->Get("TokenButtonGO").GetWorldRect().Center()); });
+    open("dialog-no-yes", &h->Get("DialogPanelGO"), [&] { game.AskToExit(); });
 
     // The end-of-term dialogs with the longest message of the language, and a won game with all
     // four achievements a term can bring.
@@ -332,8 +330,9 @@ TEST_P(TextsInFrames, PlayAreaAndPanels) {
     auto termDialog = [&](const std::string& panel, TermDialogType type, std::u16string title,
                           std::u16string message, std::vector<AchievementType> achievements,
                           TranslationKey button) {
-        open(panel, game.TermDialogPanelGO, [&] {
-            testsupport::GameProbe::ResetGameObject(game.GetTermDialogAchievementsGrid());
+        open(panel, &h->Get("TermDialogPanelGO"), [&] {
+            testsupport::GameProbe::ResetGameObject(
+                &h->Get("TermDialogPanelGO/Container/Content/Achievements"));
             if (!achievements.empty()) {
                 message += u"\n";
                 game.AddNewAchievements(achievements);
@@ -376,10 +375,10 @@ TEST(TokensCounter, ItsTokenKeepsOffThePoints) {
         SCOPED_TRACE(screen.name);
         testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-        testsupport::GameProbe& game = h.Launch();
+        h.Launch();
         h.Frame();
-        Rect token = game.TokenButtonGO->FindChild("Image")->GetWorldRect();
-        GameObject* points = game.BackgroundGO->Find("Points/Grid");
+        Rect token = h.Get("TokenButtonGO").FindChild("Image")->GetWorldRect();
+        GameObject* points = h.Get("BackgroundGO").Find("Points/Grid");
         for (size_t i = 0; i < points->ChildCount(); ++i) {
             Rect both = points->Child(i)->GetWorldRect().Intersect(token);
             EXPECT_TRUE(both.width == 0 || both.height == 0)

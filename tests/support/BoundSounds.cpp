@@ -2,11 +2,11 @@
 
 #include "game/Sounds.h"
 #include "game/Utils.h"
+#include "support/Harness.h"
 
 namespace testsupport {
 
-BoundSounds::BoundSounds(engine::Engine& engine)
-    : device(static_cast<engine::HeadlessAudioDevice&>(engine.GetAudio())) {
+BoundSounds::BoundSounds(engine::Engine& engine) : device(HeadlessAudio(engine)) {
     Sounds::SetEngine(&engine);
     Utils::SetEngine(&engine);
     Sounds::InitSounds();

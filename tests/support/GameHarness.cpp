@@ -2,6 +2,7 @@
 
 #include "engine/UI/Text.h"
 #include "game/FBDatabaseManager.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Utils.h"
@@ -57,7 +58,7 @@ void GameHarness::UseStoreAt(const std::filesystem::path& file) {
 }
 
 bool GameHarness::TapKey(std::u16string_view letter) {
-    engine::GameObject* grid = game ? game->KeyboardGridGO : nullptr;
+    engine::GameObject* grid = game ? &Get("KeyboardGridGO") : nullptr;
     for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
         auto* text = grid->Child(i)->GetComponentInChildren<engine::Text>();
         if (text && text->text == letter) {

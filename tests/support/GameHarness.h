@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ads/DemoAdSettings.h"
 #include "support/GameProbe.h"
 #include "support/Harness.h"
 

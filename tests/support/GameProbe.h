@@ -6,6 +6,12 @@
 #include <utility>
 #include <vector>
 
+namespace services {
+class AdsClient;
+class DemoAdPanel;
+struct DemoAdSettings;
+} // namespace services
+
 namespace testsupport {
 
 // A call of the controller's operation of the same name, whatever its arguments.
@@ -15,27 +21,21 @@ namespace testsupport {
     }
 
 // The tests' one way into the controller beyond what a player can do: the state of the game as it
-// stands, the operations a test calls directly, and the advertising client it starts with. A probe
-// is a view: copies see the same controller.
+// stands, the operations a test calls directly, and the advertising client it starts with. Scene
+// objects are not here: a test finds them by path through the harness. A probe is a view: copies
+// see the same controller.
 class GameProbe {
     GameVC& game; // first: the references below are bound to its fields
 
 public:
     explicit GameProbe(GameVC& game) : game(game) {}
 
-    GameVC& Controller() const { return game; }
-
     // Before start-up: the advertising client to play with; a client of the demo network comes with
     // its panel.
     void UseAdsClient(std::unique_ptr<services::AdsClient> client,
-                      std::shared_ptr<services::DemoAdPanel> panel = nullptr) const {
-        game.rewardedAd = std::make_unique<RewardedAdSlot>(game.engine, services::DemoAdSettings{},
-                                                           std::move(client), std::move(panel));
-    }
+                      std::shared_ptr<services::DemoAdPanel> panel = nullptr) const;
     // Before start-up: the demo network, with `settings`.
-    void UseDemoAds(const services::DemoAdSettings& settings) const {
-        game.rewardedAd = std::make_unique<RewardedAdSlot>(game.engine, settings);
-    }
+    void UseDemoAds(const services::DemoAdSettings& settings) const;
 
     // The helps still running on the term in play, or on `term`.
     int HelpsRunning() const { return HelpsRunningOn(game.theTerm); }
@@ -82,7 +82,6 @@ public:
     // Category label, errors row, points row (GameUI/CategoryUI.cpp, ErrorsUI.cpp, PointsUI.cpp)
     ZOBRINEL_PROBE_CALL(RefreshCategoryUI)
     ZOBRINEL_PROBE_CALL(RefreshErrorsUI)
-    ZOBRINEL_PROBE_CALL(GetErrorsGrid)
     ZOBRINEL_PROBE_CALL(RefreshPointsUI)
     ZOBRINEL_PROBE_CALL(GetCategoryText)
     ZOBRINEL_PROBE_CALL(SetCategoryText)
@@ -91,53 +90,33 @@ public:
     ZOBRINEL_PROBE_CALL(RefreshHangmanUI)
     ZOBRINEL_PROBE_CALL(HangTheKangaroo)
     ZOBRINEL_PROBE_CALL(FreeTheKangaroo)
-    ZOBRINEL_PROBE_CALL(GetHangmanObject)
 
     // Dialogs (GameUI/DialogUI.cpp) and the end-of-term dialog (GameUI/TermDialogUI.cpp)
     ZOBRINEL_PROBE_CALL(ShowOKDialog)
     ZOBRINEL_PROBE_CALL(ShowNoYesDialog)
     ZOBRINEL_PROBE_CALL(GetDialogContainerWidth)
     ZOBRINEL_PROBE_CALL(GetDialogContainerHeight)
-    ZOBRINEL_PROBE_CALL(GetDialogContainer)
-    ZOBRINEL_PROBE_CALL(GetDialogTitleButton)
-    ZOBRINEL_PROBE_CALL(GetDialogNoButton)
-    ZOBRINEL_PROBE_CALL(GetDialogYesButton)
-    ZOBRINEL_PROBE_CALL(GetDialogOKButton)
-    ZOBRINEL_PROBE_CALL(GetDialogMessage)
     ZOBRINEL_PROBE_CALL(ShowTermDialog)
     ZOBRINEL_PROBE_CALL(GetTermDialogCenterY)
     ZOBRINEL_PROBE_CALL(GetTermDialogContainerHeight)
     ZOBRINEL_PROBE_CALL(GetTermDialogContainerWidth)
     ZOBRINEL_PROBE_CALL(GetTermDialogButtonHeight)
-    ZOBRINEL_PROBE_CALL(GetTermDialogContainer)
-    ZOBRINEL_PROBE_CALL(GetTermDialogTitleButton)
-    ZOBRINEL_PROBE_CALL(GetTermDialogOKButton)
-    ZOBRINEL_PROBE_CALL(GetTermDialogNoButton)
-    ZOBRINEL_PROBE_CALL(GetTermDialogYesButton)
-    ZOBRINEL_PROBE_CALL(GetTermDialogContent)
     ZOBRINEL_PROBE_CALL(GetTermDialogText)
-    ZOBRINEL_PROBE_CALL(GetTermDialogHappyImage)
-    ZOBRINEL_PROBE_CALL(GetTermDialogSadImage)
-    ZOBRINEL_PROBE_CALL(GetTermDialogAchievementsGrid)
 
     // Guessing flow (GuessingFlow/)
+    ZOBRINEL_PROBE_CALL(IsTermInPlay)
     ZOBRINEL_PROBE_CALL(OnClickedLetter)
 
     // Achievements panel (GameUI/AchievementsUI.cpp)
     void AddNewAchievements(const std::vector<AchievementType>& achievements) const {
         game.AddNewAchievements(achievements);
     }
-    ZOBRINEL_PROBE_CALL(GetAchievementsCloseButton)
-    ZOBRINEL_PROBE_CALL(GetAchievementsTitleButton)
-    ZOBRINEL_PROBE_CALL(GetAchievementsScrollContainer)
-    ZOBRINEL_PROBE_CALL(GetAchievementsGrid)
 
     // Tokens (Tokens.cpp) and the helps they buy (UsingHelps.cpp)
     ZOBRINEL_PROBE_CALL(IncrementTokens)
     ZOBRINEL_PROBE_CALL(GetNumberOfTokensByHelpType)
     ZOBRINEL_PROBE_CALL(OnTokenHelpClicked)
     ZOBRINEL_PROBE_CALL(UseTokenHelp)
-    ZOBRINEL_PROBE_CALL(IsTermInPlay)
 
     // Tokens counter (GameUI/TokensUI.cpp)
     ZOBRINEL_PROBE_CALL(GetTokensButtonHeight)
@@ -148,14 +127,6 @@ public:
     ZOBRINEL_PROBE_CALL(GetShopItemWidth)
     ZOBRINEL_PROBE_CALL(GetShopSidePadding)
     ZOBRINEL_PROBE_CALL(GetShopGridSpacing)
-    ZOBRINEL_PROBE_CALL(GetShopContainer)
-    ZOBRINEL_PROBE_CALL(GetShopTitleButton)
-    ZOBRINEL_PROBE_CALL(GetHelpsList)
-    ZOBRINEL_PROBE_CALL(GetShopCloseButton)
-    ZOBRINEL_PROBE_CALL(GetExtraLetterButton)
-    ZOBRINEL_PROBE_CALL(GetSwitchTermButton)
-    ZOBRINEL_PROBE_CALL(GetExtraLifeButton)
-    ZOBRINEL_PROBE_CALL(GetRewardedAdButton)
     ZOBRINEL_PROBE_CALL(ShowRewardedAd)
     ZOBRINEL_PROBE_CALL(RequestRewardedAd)
     ZOBRINEL_PROBE_CALL(CanShowRewardedAd)
@@ -167,73 +138,21 @@ public:
     ZOBRINEL_PROBE_CALL(ChangeErrorsLimit)
     ZOBRINEL_PROBE_CALL(AskToExit)
     ZOBRINEL_PROBE_CALL(GetMenuCellSize)
-    ZOBRINEL_PROBE_CALL(GetMenuCloseButton)
-    ZOBRINEL_PROBE_CALL(GetMenuContainer)
-    ZOBRINEL_PROBE_CALL(GetMenuTitleButton)
-    ZOBRINEL_PROBE_CALL(GetMenuList)
-    ZOBRINEL_PROBE_CALL(GetRulesButton)
-    ZOBRINEL_PROBE_CALL(GetCategoriesButton)
-    ZOBRINEL_PROBE_CALL(GetModeButton)
-    ZOBRINEL_PROBE_CALL(GetSoundButton)
-    ZOBRINEL_PROBE_CALL(GetKangarooSoundButton)
-    ZOBRINEL_PROBE_CALL(GetLanguageButton)
-    ZOBRINEL_PROBE_CALL(GetRateButton)
-    ZOBRINEL_PROBE_CALL(GetOtherGamesButton)
-    ZOBRINEL_PROBE_CALL(GetExitButton)
 
     // Languages (GameUI/LanguageUI.cpp, LanguageChange.cpp), welcome (GameUI/WelcomeUI.cpp), rules
     ZOBRINEL_PROBE_CALL(RefreshLanguagesUI)
     ZOBRINEL_PROBE_CALL(GetFlagForLanguage)
-    ZOBRINEL_PROBE_CALL(GetLanguagesContainer)
-    ZOBRINEL_PROBE_CALL(GetLanguagesTitleButton)
-    ZOBRINEL_PROBE_CALL(GetLanguagesMessage)
-    ZOBRINEL_PROBE_CALL(GetLanguagesGrid)
-    ZOBRINEL_PROBE_CALL(GetLanguagesCancelButton)
-    ZOBRINEL_PROBE_CALL(GetLanguagesOKButton)
-    ZOBRINEL_PROBE_CALL(GetWelcomeLanguagesGrid)
-    ZOBRINEL_PROBE_CALL(GetWelcomeDescriptionText)
-    ZOBRINEL_PROBE_CALL(GetWelcomeStartButton)
     ZOBRINEL_PROBE_CALL(RefreshRulesUIAfterErrorsLimitChange)
     ZOBRINEL_PROBE_CALL(ShowRules)
-    ZOBRINEL_PROBE_CALL(GetRulesContainer)
-    ZOBRINEL_PROBE_CALL(GetRulesTitleButton)
-    ZOBRINEL_PROBE_CALL(GetRulesMessage)
-    ZOBRINEL_PROBE_CALL(GetRulesCloseButton)
 
     // Categories selection (GameUI/CategoriesSelectionUI.cpp)
     ZOBRINEL_PROBE_CALL(RefreshCategoriesSelectionUI)
     ZOBRINEL_PROBE_CALL(ToggleCategory)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionContainer)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionTitleButton)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionScrollContainer)
-    ZOBRINEL_PROBE_CALL(GetCategoriesVerticalLayout)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionMessage)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionGrid)
-    ZOBRINEL_PROBE_CALL(GetCategoriesSelectionCloseButton)
 
-    // The game in progress and the screen's objects, as the controller holds them.
-    decltype(GameVC::engine)& engine = game.engine;
+    // The game in progress, as the controller holds it.
     decltype(GameVC::closedRewardAd)& closedRewardAd = game.closedRewardAd;
     decltype(GameVC::wonReward)& wonReward = game.wonReward;
     decltype(GameVC::temporarySelectedLanguage)& temporarySelectedLanguage = game.temporarySelectedLanguage;
-    decltype(GameVC::BackgroundGO)& BackgroundGO = game.BackgroundGO;
-    decltype(GameVC::TermGridGO)& TermGridGO = game.TermGridGO;
-    decltype(GameVC::KeyboardGridGO)& KeyboardGridGO = game.KeyboardGridGO;
-    decltype(GameVC::AchievementsButtonGO)& AchievementsButtonGO = game.AchievementsButtonGO;
-    decltype(GameVC::WelcomePanelGO)& WelcomePanelGO = game.WelcomePanelGO;
-    decltype(GameVC::LanguagePanelGO)& LanguagePanelGO = game.LanguagePanelGO;
-    decltype(GameVC::RulesPanelGO)& RulesPanelGO = game.RulesPanelGO;
-    decltype(GameVC::TermDialogPanelGO)& TermDialogPanelGO = game.TermDialogPanelGO;
-    decltype(GameVC::DialogPanelGO)& DialogPanelGO = game.DialogPanelGO;
-    decltype(GameVC::MenuButtonGO)& MenuButtonGO = game.MenuButtonGO;
-    decltype(GameVC::MenuPanelGO)& MenuPanelGO = game.MenuPanelGO;
-    decltype(GameVC::ShopButtonGO)& ShopButtonGO = game.ShopButtonGO;
-    decltype(GameVC::ShopPanelGO)& ShopPanelGO = game.ShopPanelGO;
-    decltype(GameVC::TokenButtonGO)& TokenButtonGO = game.TokenButtonGO;
-    decltype(GameVC::AchievementsPanelGO)& AchievementsPanelGO = game.AchievementsPanelGO;
-    decltype(GameVC::CategoriesSelectionPanelGO)& CategoriesSelectionPanelGO =
-        game.CategoriesSelectionPanelGO;
-    decltype(GameVC::AchievementSmallPrefab)& AchievementSmallPrefab = game.AchievementSmallPrefab;
     decltype(GameVC::theTerm)& theTerm = game.theTerm;
     decltype(GameVC::pointsCount)& pointsCount = game.pointsCount;
     decltype(GameVC::errorsCount)& errorsCount = game.errorsCount;

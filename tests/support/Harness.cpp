@@ -10,6 +10,19 @@ std::filesystem::path SourceAssets() {
     return ZOBRINEL_SOURCE_ASSETS;
 }
 
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::GameObject* parent = object.Parent(); parent && parent->Parent();
+         parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
+engine::HeadlessAudioDevice& HeadlessAudio(engine::Engine& engine) {
+    // A device handed in by a test would not record; that test must not ask for this one.
+    return dynamic_cast<engine::HeadlessAudioDevice&>(engine.GetAudio());
+}
+
 Harness::Harness(int width, int height, std::filesystem::path assets)
     : assets(assets), width(width), height(height),
       engine(std::make_unique<engine::Engine>(std::move(assets))),
@@ -59,6 +72,12 @@ bool Harness::Tap(std::string_view path) {
     return true;
 }
 
+bool Harness::TapThenFrame(std::string_view path) {
+    bool tapped = Tap(path);
+    Frame();
+    return tapped;
+}
+
 void Harness::TapAt(engine::Vec2 position) {
     engine->GetInput().PointerDown(position);
     engine->GetInput().PointerUp(position);
@@ -93,8 +112,8 @@ void Harness::Advance(int ms) {
     }
 }
 
-engine::GameObject& Harness::Get(std::string_view path) {
-    engine::GameObject* object = Scene().Find(path);
+engine::GameObject& Harness::Get(std::string_view path) const {
+    engine::GameObject* object = engine->GetScene().Find(path);
     if (!object) {
         ADD_FAILURE() << "no object at " << path;
         static engine::GameObject missing("missing");

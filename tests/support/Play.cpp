@@ -1,5 +1,7 @@
 #include "support/Play.h"
 
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 
@@ -78,7 +80,7 @@ void LoseTerm(GameHarness& h) {
 
 void ConfirmTermDialog(GameHarness& h) {
     h.Advance(600);
-    ASSERT_TRUE(h.Game().TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
     h.Advance(1100);
 }

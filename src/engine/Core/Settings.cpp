@@ -5,8 +5,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+Settings::Settings() : Settings(nlohmann::json::object()) {}
+
+Settings::Settings(nlohmann::json values)
+    : values(std::make_shared<const nlohmann::json>(std::move(values))) {}
+
+const nlohmann::json& Settings::Values() const {
+    return *values;
+}
 
 Settings Settings::Load(const std::filesystem::path& file) {
     std::error_code error;
@@ -35,13 +45,13 @@ Settings Settings::Load(const std::filesystem::path& file) {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-    auto it = values.find(key);
-    return it != values.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+    auto it = values->find(key);
+    return it != values->end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-    auto it = values.find(key);
-    return it != values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    auto it = values->find(key);
+    return it != values->end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 std::string Settings::GetStringOrEnv(const char* variable, std::string_view key,

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@ namespace engine {
 // default, with a log line.
 class Settings {
 public:
-    Settings() = default;
-    explicit Settings(nlohmann::json values) : values(std::move(values)) {}
+    Settings();
+    explicit Settings(nlohmann::json values);
+    // Copies only: a move would leave the pointer below empty.
+    Settings(const Settings&) = default;
+    Settings& operator=(const Settings&) = default;
     static Settings Load(const std::filesystem::path& file);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -21,10 +25,14 @@ public:
     // The environment variable when set and not empty, else the setting.
     std::string GetStringOrEnv(const char* variable, std::string_view key,
                                std::string_view fallback = {}) const;
-    const nlohmann::json& Values() const { return values; }
+    // The whole object, for settings that are more than a string or a number; readers include the
+    // JSON library themselves.
+    const nlohmann::json& Values() const;
 
 private:
-    nlohmann::json values = nlohmann::json::object();
+    // Behind a pointer so that includers need not parse the JSON library; read-only once loaded, so
+    // copies share it. Never null.
+    std::shared_ptr<const nlohmann::json> values;
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Model/Keyboard.h"
-
 #include <memory>
+
+class Keyboard;
 
 // The holder of the current keyboard, whose language is the language of play. The controller is
 // one (its static `keyboard` is this one) and fills it; the texts and the saved state read it

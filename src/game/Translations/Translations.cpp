@@ -3,6 +3,7 @@
 #include "game/Model/AchievementType.h"
 #include "game/Model/CurrentKeyboard.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/Keyboard.h"
 #include "game/Model/TermCategory.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "engine/Log.h"
 #include "engine/Text/Unicode.h"
-#include "game/Controllers/Game/GameVC.h"
 #include "game/DB/DB.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/PrefsStore.h"
 
@@ -30,7 +30,7 @@ const Categories englishLate = {capitalUS, dog, car, eventSport, eventMusic};
 
 Categories Present(Language language) {
     Categories present;
-    for (TermCategory category : GameVC::GetAllCategories())
+    for (TermCategory category : LanguagesAndCategories::GetAllCategories())
         if (!TermsDB::GetTermsByLanguage(language, Categories{category}).empty())
             present.push_back(category);
     return present;
@@ -305,7 +305,7 @@ TEST_P(NothingLeft, DrawsFromTheWholeLanguageAndSaysSo) {
     const ExhaustedCase& c = GetParam();
     PlayerPrefsUtils::SetLanguage(c.language);
     if (c.excludeAll)
-        Exclude(c.language, GameVC::GetAllCategories());
+        Exclude(c.language, LanguagesAndCategories::GetAllCategories());
     // The pool's texts last, so the entries each draw drops are the others.
     const std::vector<Term> language = TermsDB::GetTermsByLanguage(c.language, std::nullopt);
     std::vector<std::u16string> latest;
@@ -390,7 +390,7 @@ TEST(LateCategories, AreTheLanguagesOwn) {
                                                  {Language::german, {}},
                                                  {static_cast<Language>(9), englishLate}};
     for (const auto& [language, categories] : late)
-        for (TermCategory category : GameVC::GetAllCategories())
+        for (TermCategory category : LanguagesAndCategories::GetAllCategories())
             EXPECT_EQ(TermsDB::ShouldUseOnlyAfterSecondTerm(category, language),
                       std::ranges::find(categories, category) != categories.end())
                 << static_cast<int>(language) << " " << EnumName(category);
@@ -438,13 +438,13 @@ TEST(CatalogueQueries, BuildNewTermsOnEveryCall) {
 // ---- Selectable categories
 
 TEST_F(Selection, NotExcludedAndNotEmptyCategoriesFollowTheSavedLanguagesList) {
-    EXPECT_EQ(GameVC::GetNotExcludedAndNotEmptyCategories(Language::german), germanAll);
+    EXPECT_EQ(TermsDB::GetNotExcludedAndNotEmptyCategories(Language::german), germanAll);
     Exclude(Language::german, {song, adjective});
-    EXPECT_EQ(GameVC::GetNotExcludedAndNotEmptyCategories(Language::german), Without(germanAll, {song}));
+    EXPECT_EQ(TermsDB::GetNotExcludedAndNotEmptyCategories(Language::german), Without(germanAll, {song}));
     // The saved language's list, even for another language.
-    EXPECT_EQ(GameVC::GetNotExcludedAndNotEmptyCategories(Language::filipino), Without(filipinoAll, {song}));
+    EXPECT_EQ(TermsDB::GetNotExcludedAndNotEmptyCategories(Language::filipino), Without(filipinoAll, {song}));
     PlayerPrefsUtils::SetLanguage(Language::english);
-    EXPECT_EQ(GameVC::GetNotExcludedAndNotEmptyCategories(Language::german), germanAll);
+    EXPECT_EQ(TermsDB::GetNotExcludedAndNotEmptyCategories(Language::german), germanAll);
 }
 
 } // namespace

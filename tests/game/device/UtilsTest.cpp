@@ -7,6 +7,7 @@
 #include "support/PrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Achievement.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
@@ -138,7 +140,9 @@ protected:
         return game;
     }
 
-    std::vector<std::u16string> DialogItems() { return ChildTexts(h.Game().GetTermDialogAchievementsGrid()); }
+    std::vector<std::u16string> DialogItems() {
+        return ChildTexts(&h.Get("TermDialogPanelGO/Container/Content/Achievements"));
+    }
 
     testsupport::GameHarness h{1920, 1080};
 };
@@ -154,15 +158,15 @@ TEST_F(AchievementsInPlay, TheFifthTermEverAsTheSecondOfAStreakPaysItsAchievemen
     EXPECT_EQ(DialogItems(), (std::vector<std::u16string>{u"5 GUESSED TERMS\n(+50 tokens)",
                                                           u"2 TERMS IN A ROW\n(+20 tokens)",
                                                           u"GUESS WITHOUT ERRORS\n(+300 tokens)"}));
-    EXPECT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
 
     h.Advance(600);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    EXPECT_FALSE(game.GetTermDialogHappyImage()->IsActiveSelf());
-    EXPECT_FALSE(game.GetTermDialogSadImage()->IsActiveSelf());
-    EXPECT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), 3u);
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO/Container/Content/Happy").IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO/Container/Content/Sad").IsActiveSelf());
+    EXPECT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), 3u);
     EXPECT_TRUE(game.GetTermDialogText()->text.ends_with(u"\n"));
-    EXPECT_EQ(TextOf(game.TokenButtonGO->FindChild("Text")),
+    EXPECT_EQ(TextOf(h.Get("TokenButtonGO").FindChild("Text")),
               engine::ToUtf16(std::to_string(PlayerPrefsUtils::GetNumberOfTokens())));
 }
 
@@ -171,9 +175,9 @@ TEST_F(AchievementsInPlay, AWonTermWithoutNewAchievementsShowsTheHappyPicture) {
     PlayerPrefsUtils::AddAchievementToWon(A::termGuessWithoutError);
     WinTerm(game);
     h.Advance(600);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    EXPECT_TRUE(game.GetTermDialogHappyImage()->IsActiveSelf());
-    EXPECT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), 0u);
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    EXPECT_TRUE(h.Get("TermDialogPanelGO/Container/Content/Happy").IsActiveSelf());
+    EXPECT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), 0u);
     EXPECT_FALSE(game.GetTermDialogText()->text.ends_with(u"\n"));
 }
 
@@ -187,8 +191,8 @@ TEST_F(AchievementsInPlay, TheFirstGameWonComesAfterTheTermAndStreakAchievements
     EXPECT_EQ(DialogItems().size(), 4u);
     EXPECT_EQ(DialogItems()[2], u"1 GAME WIN\n(+200 tokens)");
     h.Advance(600);
-    EXPECT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
-    EXPECT_FALSE(game.GetTermDialogHappyImage()->IsActiveSelf());
+    EXPECT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO/Container/Content/Happy").IsActiveSelf());
 }
 
 TEST_F(AchievementsInPlay, SeveralWinsSaveEachAchievementOnceInTheOrderWon) {
@@ -205,7 +209,7 @@ TEST_F(AchievementsInPlay, SeveralWinsSaveEachAchievementOnceInTheOrderWon) {
               u"termWinsInARow5;termWinsInARow6;");
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), before + 6 * 10 + 20 + 300 + 30 + 40 + 50 + 50 + 60);
     // The new term emptied the dialog's achievements area.
-    EXPECT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), 0u);
+    EXPECT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), 0u);
 }
 
 TEST_F(AchievementsInPlay, TwoAchievementsPulseTheCounterOnce) {
@@ -216,7 +220,7 @@ TEST_F(AchievementsInPlay, TwoAchievementsPulseTheCounterOnce) {
     game.AddNewAchievements({A::totalTermWins5, A::termWinsInARow2});
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), before + 70);
     EXPECT_EQ(h.Engine().GetTweens().Count(), tweens + 2); // one scale up, one back
-    EXPECT_EQ(TextOf(game.TokenButtonGO->FindChild("Text")), engine::ToUtf16(std::to_string(before + 70)));
+    EXPECT_EQ(TextOf(h.Get("TokenButtonGO").FindChild("Text")), engine::ToUtf16(std::to_string(before + 70)));
 }
 
 // A process killed inside the half second before the dialog loses nothing: the achievements and
@@ -226,7 +230,7 @@ TEST_F(AchievementsInPlay, ARestartBeforeTheDialogKeepsTheAchievementsAndTheirTo
     const int before = PlayerPrefsUtils::GetNumberOfTokens();
     WinTerm(game, 1);
     h.Advance(200);
-    EXPECT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
 
     testsupport::GameProbe& again = h.Relaunch();
     h.Advance(2000);
@@ -244,30 +248,30 @@ class AchievementsPanel : public AchievementsInPlay {
 protected:
     void Open() {
         h.Frame();
-        h.TapAt(h.Game().AchievementsButtonGO->GetWorldRect().Center());
+        h.TapAt(h.Get("OptionsGridGO/AchievementsButtonGO").GetWorldRect().Center());
         h.Frame();
     }
     engine::GameObject* Item(AchievementType type) {
-        return h.Game().GetAchievementsGrid()->Child(static_cast<size_t>(type));
+        return h.Get("AchievementsPanelGO/Container/Scroll/Grid").Child(static_cast<size_t>(type));
     }
     bool Won(AchievementType type) { return Item(type)->FindChild("WonImage")->IsActiveSelf(); }
     bool Locked(AchievementType type) { return Item(type)->FindChild("Locked")->IsActiveSelf(); }
     // The item's dialog as the player reads it.
     std::u16string TapItem(AchievementType type) {
         Item(type)->GetComponent<engine::Button>()->Click();
-        EXPECT_TRUE(h.Game().DialogPanelGO->IsActiveSelf());
-        EXPECT_FALSE(h.Game().GetDialogTitleButton()->IsActiveSelf());
-        return TextOf(h.Game().GetDialogMessage());
+        EXPECT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
+        EXPECT_FALSE(h.Get("DialogPanelGO/Container/Title").IsActiveSelf());
+        return TextOf(h.Get("DialogPanelGO/Container/Message"));
     }
 };
 
 TEST_F(AchievementsPanel, OpensOnItsButtonWithTwentyLockedItemsAndCloses) {
-    testsupport::GameProbe& game = Launch();
-    EXPECT_FALSE(game.AchievementsPanelGO->IsActiveSelf());
+    Launch();
+    EXPECT_FALSE(h.Get("AchievementsPanelGO").IsActiveSelf());
     Open();
-    ASSERT_TRUE(game.AchievementsPanelGO->IsActiveSelf());
-    EXPECT_EQ(TextOf(game.GetAchievementsTitleButton()), u"ACHIEVEMENTS");
-    ASSERT_EQ(game.GetAchievementsGrid()->ChildCount(), 20u);
+    ASSERT_TRUE(h.Get("AchievementsPanelGO").IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("AchievementsPanelGO/Container/Title")), u"ACHIEVEMENTS");
+    ASSERT_EQ(h.Get("AchievementsPanelGO/Container/Scroll/Grid").ChildCount(), 20u);
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(Locked(static_cast<A>(i))) << i;
         EXPECT_FALSE(Won(static_cast<A>(i))) << i;
@@ -276,10 +280,10 @@ TEST_F(AchievementsPanel, OpensOnItsButtonWithTwentyLockedItemsAndCloses) {
     EXPECT_EQ(TextOf(Item(A::totalGameWins100)), u"100 GAME WINS\n(+5000 tokens)");
 
     ASSERT_TRUE(h.Tap("AchievementsPanelGO/CloseButton"));
-    EXPECT_FALSE(game.AchievementsPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("AchievementsPanelGO").IsActiveSelf());
     Open();
     h.TapAt({20, 20}); // the background beyond the frame
-    EXPECT_FALSE(game.AchievementsPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("AchievementsPanelGO").IsActiveSelf());
 }
 
 TEST_F(AchievementsPanel, AfterARestartShowsWhatTheSavedListHolds) {
@@ -296,9 +300,9 @@ TEST_F(AchievementsPanel, AfterARestartShowsWhatTheSavedListHolds) {
 }
 
 TEST_F(AchievementsPanel, OpensScrolledToTheTop) {
-    testsupport::GameProbe& game = Launch();
+    Launch();
     Open();
-    auto* scroll = game.GetAchievementsScrollContainer()->GetComponent<engine::ScrollView>();
+    auto* scroll = h.Get("AchievementsPanelGO/Container/Scroll").GetComponent<engine::ScrollView>();
     scroll->normalizedPosition = {0, 0};
     ASSERT_TRUE(h.Tap("AchievementsPanelGO/CloseButton"));
     Open();
@@ -331,16 +335,16 @@ TEST_F(AchievementsPanel, EachItemsDialogTellsHowItIsWonWithTheCountOfTheTap) {
     }
     // The item dialog had no title row; the next dialog with a title has it again.
     game.ShowNoYesDialog(u"Title", u"Message", nullptr, nullptr, nullptr, false);
-    EXPECT_TRUE(game.GetDialogTitleButton()->IsActiveSelf());
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/Title").IsActiveSelf());
 }
 
 TEST_F(AchievementsPanel, FollowsTheKeyboardLanguageAtEveryOpening) {
-    testsupport::GameProbe& game = Launch(12, 0, 0);
+    Launch(12, 0, 0);
     Open();
     ASSERT_TRUE(h.Tap("AchievementsPanelGO/CloseButton"));
     GameVC::keyboard = std::make_unique<Keyboard>(Language::german);
     Open();
-    EXPECT_EQ(TextOf(game.GetAchievementsTitleButton()), u"ERFOLGE");
+    EXPECT_EQ(TextOf(h.Get("AchievementsPanelGO/Container/Title")), u"ERFOLGE");
     EXPECT_EQ(TextOf(Item(A::totalTermWins5)), u"5 ERRATENE BEGRIFFE\n(+50 Tokens)");
     EXPECT_EQ(TapItem(A::totalTermWins50),
               u"Win \"50 ERRATENE BEGRIFFE\"\num zusätzliche 200 Token zu erhalten!"

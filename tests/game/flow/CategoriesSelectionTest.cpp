@@ -58,16 +58,16 @@ testsupport::GameProbe& Launch(GameHarness& h, Language language,
 void Open(GameHarness& h) {
     testsupport::GameProbe& game = h.Game();
     Utils::PlayButtonSound();
-    game.CategoriesSelectionPanelGO->SetActive(true);
+    h.Get("CategoriesSelectionPanelGO").SetActive(true);
     game.RefreshCategoriesSelectionUI();
-    testsupport::GameProbe::ScrollToTop(game.GetCategoriesSelectionScrollContainer());
+    testsupport::GameProbe::ScrollToTop(&h.Get("CategoriesSelectionPanelGO/Container/Scroll"));
     h.Frame();
 }
 
 // The listed categories, in the panel's order.
 std::vector<TermCategory> Listed(GameHarness& h) {
     std::vector<TermCategory> listed;
-    engine::GameObject* grid = h.Game().GetCategoriesSelectionGrid();
+    engine::GameObject* grid = &h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid");
     for (size_t i = 0; i < grid->ChildCount(); ++i) {
         auto category = TryParseEnum<TermCategory>(grid->Child(i)->Name());
         EXPECT_TRUE(category) << grid->Child(i)->Name();
@@ -91,7 +91,7 @@ bool ShownExcluded(GameHarness& h, TermCategory category) {
 
 // The refusal goes through the general dialog.
 bool RefusalShown(GameHarness& h) {
-    return h.Game().DialogPanelGO->IsActiveSelf() || h.Logged("Dialog: ");
+    return h.Get("DialogPanelGO").IsActiveSelf() || h.Logged("Dialog: ");
 }
 
 // ---- Which categories are listed, and how
@@ -137,7 +137,7 @@ TEST(CategoriesSelection, ItemsFollowTheDisplayedNamesInTheDevicesLocaleThreeToA
         Open(h);
         EXPECT_EQ(Listed(h), c.order);
 
-        engine::GameObject* grid = h.Game().GetCategoriesSelectionGrid();
+        engine::GameObject* grid = &h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid");
         ASSERT_GE(grid->ChildCount(), 4u);
         engine::Vec2 first = grid->Child(0)->GetPosition();
         EXPECT_FLOAT_EQ(grid->Child(1)->GetPosition().y, first.y);
@@ -161,27 +161,28 @@ TEST(CategoriesSelection, AnItemShowsItsNameAndWhetherItIsExcluded) {
 
 TEST(CategoriesSelection, EveryOpeningBuildsTheListAnewFromItsTop) {
     GameHarness h;
-    testsupport::GameProbe& game = Launch(h, Language::english);
+    Launch(h, Language::english);
     Open(h);
-    auto* scroll = game.GetCategoriesSelectionScrollContainer()->GetComponent<engine::ScrollView>();
+    auto* scroll = h.Get("CategoriesSelectionPanelGO/Container/Scroll").GetComponent<engine::ScrollView>();
     scroll->normalizedPosition = {0, 0};
     // A change saved elsewhere shows at the next opening.
     PlayerPrefsUtils::AddCategoryToExcluded(TermCategory::song);
     Open(h);
     EXPECT_EQ(scroll->normalizedPosition.y, 1);
     EXPECT_TRUE(ShownExcluded(h, TermCategory::song));
-    EXPECT_EQ(game.GetCategoriesSelectionGrid()->ChildCount(), Listed(h).size());
+    EXPECT_EQ(h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid").ChildCount(),
+              Listed(h).size());
 }
 
 TEST(CategoriesSelection, TheCloseButtonAndTheBackgroundCloseThePanel) {
     GameHarness h;
-    testsupport::GameProbe& game = Launch(h, Language::english);
+    Launch(h, Language::english);
     Open(h);
     EXPECT_TRUE(h.Tap("CategoriesSelectionPanelGO/CloseButton"));
-    EXPECT_FALSE(game.CategoriesSelectionPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("CategoriesSelectionPanelGO").IsActiveSelf());
     Open(h);
     h.TapAt({20, 20}); // outside the frame
-    EXPECT_FALSE(game.CategoriesSelectionPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("CategoriesSelectionPanelGO").IsActiveSelf());
 }
 
 // ---- The toggle
@@ -278,34 +279,37 @@ TEST(CategoriesSelection, AnExclusionCountsFromTheNextTermDrawn) {
 
 TEST(CategoriesSelection, LayoutOnA1920By1080Screen) {
     GameHarness h(1920, 1080);
-    testsupport::GameProbe& game = Launch(h, Language::english);
+    Launch(h, Language::english);
     Open(h);
 
-    engine::GameObject* frame = game.GetCategoriesSelectionContainer();
+    engine::GameObject* frame = &h.Get("CategoriesSelectionPanelGO/Container");
     EXPECT_EQ(frame->GetPosition(), (engine::Vec2{960, 540}));
     EXPECT_EQ(frame->GetSize(), (engine::Vec2{1440, 810}));
-    engine::GameObject* title = game.GetCategoriesSelectionTitleButton();
+    engine::GameObject* title = &h.Get("CategoriesSelectionPanelGO/Container/Title");
     EXPECT_EQ(title->GetPosition(), (engine::Vec2{960, 945}));
     EXPECT_EQ(title->GetSize(), (engine::Vec2{720, 120}));
     EXPECT_EQ(title->GetComponentInChildren<engine::Text>()->maxSize, 48);
     EXPECT_EQ(title->GetComponentInChildren<engine::Text>()->text, u"CATEGORIES SELECTION");
-    engine::GameObject* close = game.GetCategoriesSelectionCloseButton();
+    engine::GameObject* close = &h.Get("CategoriesSelectionPanelGO/CloseButton");
     EXPECT_EQ(close->GetPosition(), (engine::Vec2{1600, 865}));
     EXPECT_EQ(close->GetSize(), (engine::Vec2{120, 120}));
 
-    auto* grid = game.GetCategoriesSelectionGrid()->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Grid")
+                     .GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->cellSize, (engine::Vec2{440, 120}));
     EXPECT_EQ(grid->spacing, (engine::Vec2{0, 30}));
     EXPECT_EQ(grid->padding.top, 36);
     EXPECT_EQ(grid->padding.bottom, 24);
     EXPECT_EQ(grid->constraint, engine::GridLayout::Constraint::FixedColumnCount);
     EXPECT_EQ(grid->constraintCount, 3);
-    auto* column = game.GetCategoriesVerticalLayout()->GetComponent<engine::VerticalLayout>();
+    auto* column = h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout")
+                       .GetComponent<engine::VerticalLayout>();
     EXPECT_EQ(column->padding.top, 90);
     EXPECT_EQ(column->padding.bottom, 45);
     EXPECT_EQ(column->padding.left, 12);
     EXPECT_EQ(column->padding.right, 12);
-    auto* message = game.GetCategoriesSelectionMessage()->GetComponent<engine::Text>();
+    auto* message =
+        h.Get("CategoriesSelectionPanelGO/Container/Scroll/VerticalLayout/Text").GetComponent<engine::Text>();
     EXPECT_EQ(message->maxSize, 38);
     EXPECT_EQ(message->text.find(u"The minimal number of categories is 10."), 0u);
 

@@ -2,6 +2,8 @@
 #include "engine/UI/Text.h"
 #include "game/Model/Achievement.h"
 #include "game/Model/EnumNames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
@@ -29,7 +31,7 @@ testsupport::GameProbe& Start(GameHarness& h, int errorsLimit = 4) {
 
 // Lines the kangaroo said, from the audio device's history.
 int KangarooLines(GameHarness& h, bool good) {
-    auto& device = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
+    auto& device = h.Audio();
     std::string kind = good ? "/Good/" : "/Bad/";
     return static_cast<int>(
         std::count_if(device.History().begin(), device.History().end(), [&](auto& played) {
@@ -47,7 +49,7 @@ TEST(GuessingFlow, TenWonTermsWinTheGame) {
         EXPECT_EQ(game.pointsCount, term);
         EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), term);
         h.Advance(600);
-        ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
         if (term < 10) {
             EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Title"),
                       engine::ToUpper(Translations::Get(TranslationKey::termWinTitle,
@@ -101,7 +103,7 @@ TEST_P(LostTerm, AtTheLimitTheTermIsLostAndTheTermShown) {
     EXPECT_FALSE(PlayerPrefsUtils::IsGameInProgress());
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), limit);
     h.Advance(100);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     std::u16string message = TextAt(h, "TermDialogPanelGO/Container/Content/Text");
     EXPECT_EQ(message.rfind(Translations::Get(TranslationKey::gameLossMessage, {text}), 0), 0u);
     // Presses after the loss count for nothing (the dialog covers the keys; a press that got
@@ -281,14 +283,14 @@ TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
     std::shared_ptr<Term> fresh = game.theTerm;
     ASSERT_NE(fresh, nullptr);
     h.Advance(400);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Title"),
               engine::ToUpper(Translations::Get(TranslationKey::termWinTitle, {u"3"})));
     EXPECT_EQ(TextAt(h, "TermDialogPanelGO/Container/Content/Text").rfind(wonText, 0), 0u);
     ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
     h.Advance(1500);
     EXPECT_EQ(game.theTerm, fresh);
-    EXPECT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
 
     // And inside the 1 s transition of the next won term.
     testsupport::WaitForGate(h);
@@ -301,13 +303,13 @@ TEST_P(ChangeDuringWin, TheDialogStatesTheWonTermAndTheNewGameKeepsItsTerm) {
     h.Advance(300);
     GetParam().change(game);
     fresh = game.theTerm;
-    size_t cells = game.TermGridGO->ChildCount();
+    size_t cells = h.Get("TermGridGO").ChildCount();
     h.Advance(3600); // past the new game's own pop-in
 
     EXPECT_EQ(game.theTerm, fresh);
-    EXPECT_EQ(game.TermGridGO->ChildCount(), cells);
-    for (size_t i = 0; i < game.TermGridGO->ChildCount(); ++i)
-        EXPECT_EQ(game.TermGridGO->Child(i)->GetLocalScale().x, 1.f);
+    EXPECT_EQ(h.Get("TermGridGO").ChildCount(), cells);
+    for (size_t i = 0; i < h.Get("TermGridGO").ChildCount(); ++i)
+        EXPECT_EQ(h.Get("TermGridGO").Child(i)->GetLocalScale().x, 1.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeDuringWin,

@@ -2,6 +2,8 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
@@ -40,35 +42,35 @@ protected:
     void Open() {
         game->temporarySelectedLanguage = GameVC::keyboard->GetLanguage();
         game->RefreshLanguagesUI();
-        game->LanguagePanelGO->SetActive(true);
+        h.Get("LanguagePanelGO").SetActive(true);
         h.Frame();
     }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap("LanguagePanelGO/Container/" + path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame("LanguagePanelGO/Container/" + path); }
 
     // The panel's texts, its indicator and the rules are all in `language`.
     void ExpectPanelIn(Language language) {
-        EXPECT_EQ(TextOf(game->GetLanguagesTitleButton()), Upper(TranslationKey::languagesTitle, language));
-        EXPECT_EQ(TextOf(game->GetLanguagesMessage()),
+        EXPECT_EQ(TextOf(h.Get("LanguagePanelGO/Container/Title")),
+                  Upper(TranslationKey::languagesTitle, language));
+        EXPECT_EQ(TextOf(h.Get("LanguagePanelGO/Container/Message")),
                   Translations::Get(TranslationKey::languagesMessage, {}, language));
-        EXPECT_EQ(TextOf(game->GetLanguagesCancelButton()), Upper(TranslationKey::languagesCancel, language));
-        EXPECT_EQ(TextOf(game->GetLanguagesOKButton()), Upper(TranslationKey::languagesConfirm, language));
+        EXPECT_EQ(TextOf(h.Get("LanguagePanelGO/Container/CancelButton")),
+                  Upper(TranslationKey::languagesCancel, language));
+        EXPECT_EQ(TextOf(h.Get("LanguagePanelGO/Container/OKButton")),
+                  Upper(TranslationKey::languagesConfirm, language));
         for (Language each : testsupport::GameProbe::GetAllowedLanguages()) {
             std::string name(EnumName(each));
-            EXPECT_EQ(game->GetLanguagesGrid()->Find(name + "/Indicator/Selected")->IsActiveSelf(),
-                      each == language)
+            EXPECT_EQ(
+                h.Get("LanguagePanelGO/Container/Grid").Find(name + "/Indicator/Selected")->IsActiveSelf(),
+                each == language)
                 << name;
         }
         ExpectRulesIn(language);
     }
 
     void ExpectRulesIn(Language language) {
-        EXPECT_EQ(TextOf(game->GetRulesTitleButton()), Upper(TranslationKey::rulesTitle, language));
-        EXPECT_EQ(TextOf(game->GetRulesMessage()),
+        EXPECT_EQ(TextOf(h.Get("RulesPanelGO/Container/Title")), Upper(TranslationKey::rulesTitle, language));
+        EXPECT_EQ(TextOf(h.Get("RulesPanelGO/Container/Message")),
                   Translations::Get(TranslationKey::rulesMessage, {}, language));
     }
 
@@ -101,7 +103,7 @@ TEST_F(LanguagesPanel, OpeningPreselectsTheKeyboardLanguageAndATileChangesOnlyTh
     ASSERT_TRUE(Tap("Grid/serbian"));
     EXPECT_EQ(game->temporarySelectedLanguage, Language::serbian);
     ExpectPanelIn(Language::serbian);
-    EXPECT_TRUE(game->LanguagePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("LanguagePanelGO").IsActiveSelf());
     ExpectGameUnchanged();
     // Texts outside the panel stay in the language of play.
     EXPECT_EQ(Translations::Get(TranslationKey::languagesTitle),
@@ -129,7 +131,7 @@ TEST_F(LanguagesPanel, CancelAndTheBackdropChangeNothingAndPutTheRulesBack) {
             h.TapAt({40, 40}); // outside the frame
             h.Frame();
         }
-        EXPECT_FALSE(game->LanguagePanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("LanguagePanelGO").IsActiveSelf());
         ExpectGameUnchanged();
         ExpectRulesIn(Language::english);
     }
@@ -137,10 +139,10 @@ TEST_F(LanguagesPanel, CancelAndTheBackdropChangeNothingAndPutTheRulesBack) {
 
 TEST_F(LanguagesPanel, ConfirmingTheCurrentLanguageStillStartsANewGame) {
     Open();
-    game->MenuPanelGO->SetActive(true); // the menu stays open beneath the panel
+    h.Get("MenuPanelGO").SetActive(true); // the menu stays open beneath the panel
     ASSERT_TRUE(Tap("OKButton"));
-    EXPECT_FALSE(game->LanguagePanelGO->IsActiveSelf());
-    EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("LanguagePanelGO").IsActiveSelf());
+    EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetLanguage(), Language::english);
     ASSERT_NE(game->theTerm, nullptr);
     EXPECT_NE(game->theTerm, term);
@@ -184,7 +186,7 @@ TEST_F(LanguagesPanel, ConfirmingSerbianPlaysOnInSerbian) {
 }
 
 TEST_F(LanguagesPanel, TilesAndLayoutOnA1920By1080Screen) {
-    engine::GameObject* grid = game->GetLanguagesGrid();
+    engine::GameObject* grid = &h.Get("LanguagePanelGO/Container/Grid");
     ASSERT_EQ(grid->ChildCount(), 4u);
     const char16_t* names[] = {u"ENGLISH", u" СРПСКИ ", u"PILIPINO", u"DEUTSCH"};
     const char* codes[] = {"Images/EN", "Images/RS", "Images/PH", "Images/DE"};
@@ -204,19 +206,20 @@ TEST_F(LanguagesPanel, TilesAndLayoutOnA1920By1080Screen) {
     EXPECT_EQ(cells->cellSize, (engine::Vec2{180, 270}));
     EXPECT_EQ(cells->spacing, (engine::Vec2{90, 90}));
 
-    EXPECT_EQ(game->GetLanguagesContainer()->GetPosition(), (engine::Vec2{960, 540}));
-    EXPECT_EQ(game->GetLanguagesContainer()->GetSize(), (engine::Vec2{1440, 810}));
-    EXPECT_EQ(game->GetLanguagesTitleButton()->GetPosition(), (engine::Vec2{960, 945}));
-    EXPECT_EQ(game->GetLanguagesTitleButton()->GetSize(), (engine::Vec2{720, 120}));
-    EXPECT_NEAR(game->GetLanguagesCancelButton()->GetPosition().x, 802.2857f, 1e-3);
-    EXPECT_NEAR(game->GetLanguagesOKButton()->GetPosition().x, 1117.7142f, 1e-3);
-    for (engine::GameObject* button : {game->GetLanguagesCancelButton(), game->GetLanguagesOKButton()}) {
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container").GetPosition(), (engine::Vec2{960, 540}));
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container").GetSize(), (engine::Vec2{1440, 810}));
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container/Title").GetPosition(), (engine::Vec2{960, 945}));
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container/Title").GetSize(), (engine::Vec2{720, 120}));
+    EXPECT_NEAR(h.Get("LanguagePanelGO/Container/CancelButton").GetPosition().x, 802.2857f, 1e-3);
+    EXPECT_NEAR(h.Get("LanguagePanelGO/Container/OKButton").GetPosition().x, 1117.7142f, 1e-3);
+    for (engine::GameObject* button :
+         {&h.Get("LanguagePanelGO/Container/CancelButton"), &h.Get("LanguagePanelGO/Container/OKButton")}) {
         EXPECT_FLOAT_EQ(button->GetPosition().y, 215);
         EXPECT_EQ(button->GetSize(), (engine::Vec2{276, 120}));
         EXPECT_EQ(button->GetComponentInChildren<engine::Text>()->maxSize, 38);
     }
-    EXPECT_EQ(game->GetLanguagesTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
-    EXPECT_EQ(game->GetLanguagesMessage()->GetComponent<engine::Text>()->maxSize, 38);
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("LanguagePanelGO/Container/Message").GetComponent<engine::Text>()->maxSize, 38);
 }
 
 } // namespace

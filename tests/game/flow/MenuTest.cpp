@@ -4,6 +4,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
@@ -38,28 +40,22 @@ protected:
         term = game->theTerm;
     }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap(path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame(path); }
     bool TapItem(std::string_view name) { return Tap("MenuPanelGO/Container/Grid/" + std::string(name)); }
     void OpenMenu() {
         ASSERT_TRUE(Tap(menuButton));
-        ASSERT_TRUE(game->MenuPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
     }
 
-    engine::HeadlessAudioDevice& Device() {
-        return static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
-    }
+    engine::HeadlessAudioDevice& Device() { return h.Audio(); }
     int ButtonSoundsHeard() {
         const auto& heard = Device().History();
         return static_cast<int>(std::count_if(
             heard.begin(), heard.end(), [](const auto& played) { return played.path == "Audio/button"; }));
     }
 
-    std::u16string DialogTitle() { return TextOf(game->DialogPanelGO->Find("Container/Title")); }
-    std::u16string DialogMessage() { return TextOf(game->DialogPanelGO->Find("Container/Message")); }
+    std::u16string DialogTitle() { return TextOf(h.Get("DialogPanelGO").Find("Container/Title")); }
+    std::u16string DialogMessage() { return TextOf(h.Get("DialogPanelGO").Find("Container/Message")); }
 
     testsupport::GameHarness h;
     testsupport::GameProbe* game = nullptr;
@@ -70,7 +66,7 @@ protected:
 // ------------------------------------------------------------------------
 
 TEST_F(Menu, TheMenuButtonTheCloseButtonAndTheBackdropCloseIt) {
-    EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf());
     // The backdrop's middle lies beneath the frame: it is tapped near the screen's corner.
     for (const char* closer : {menuButton, "MenuPanelGO/CloseButton", "backdrop"}) {
         OpenMenu();
@@ -81,7 +77,7 @@ TEST_F(Menu, TheMenuButtonTheCloseButtonAndTheBackdropCloseIt) {
         } else {
             ASSERT_TRUE(Tap(closer)) << closer;
         }
-        EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf()) << closer;
+        EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf()) << closer;
         EXPECT_EQ(ButtonSoundsHeard(), heard + 1) << closer;
     }
     // Closing it changed nothing of the game.
@@ -90,24 +86,27 @@ TEST_F(Menu, TheMenuButtonTheCloseButtonAndTheBackdropCloseIt) {
 }
 
 TEST_F(Menu, ItsTextsAreInTheKeyboardLanguageFromTheSavedSettings) {
-    EXPECT_EQ(TextOf(game->GetMenuTitleButton()), Upper(TranslationKey::menuTitle));
-    EXPECT_EQ(TextOf(game->GetMenuCloseButton()), Upper(TranslationKey::close));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Title")), Upper(TranslationKey::menuTitle));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/CloseButton")), Upper(TranslationKey::close));
     const std::vector<std::pair<engine::GameObject*, TranslationKey>> labels = {
-        {game->GetRulesButton(), TranslationKey::rulesTitle},
-        {game->GetCategoriesButton(), TranslationKey::menuCategories},
-        {game->GetModeButton(), TranslationKey::menuMode4},
-        {game->GetSoundButton(), TranslationKey::soundIsOn},
-        {game->GetKangarooSoundButton(), TranslationKey::kangarooSoundIsOn},
-        {game->GetLanguageButton(), TranslationKey::languagesMenuTitle},
-        {game->GetRateButton(), TranslationKey::menuRateUs},
-        {game->GetOtherGamesButton(), TranslationKey::menuOtherApps},
-        {game->GetExitButton(), TranslationKey::menuExit},
+        {&h.Get("MenuPanelGO/Container/Grid/RulesButton"), TranslationKey::rulesTitle},
+        {&h.Get("MenuPanelGO/Container/Grid/CategoriesButton"), TranslationKey::menuCategories},
+        {&h.Get("MenuPanelGO/Container/Grid/ModeButton"), TranslationKey::menuMode4},
+        {&h.Get("MenuPanelGO/Container/Grid/SoundButton"), TranslationKey::soundIsOn},
+        {&h.Get("MenuPanelGO/Container/Grid/KangarooSoundButton"), TranslationKey::kangarooSoundIsOn},
+        {&h.Get("MenuPanelGO/Container/Grid/LanguageButton"), TranslationKey::languagesMenuTitle},
+        {&h.Get("MenuPanelGO/Container/Grid/ReviewButton"), TranslationKey::menuRateUs},
+        {&h.Get("MenuPanelGO/Container/Grid/AppsButton"), TranslationKey::menuOtherApps},
+        {&h.Get("MenuPanelGO/Container/Grid/ExitButton"), TranslationKey::menuExit},
     };
     for (const auto& [item, key] : labels) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(TextOf(item), Upper(key)) << item->Name();
     }
-    EXPECT_EQ(game->GetLanguageButton()->FindChild("Image")->GetComponent<engine::Image>()->sprite,
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Grid/LanguageButton")
+                  .FindChild("Image")
+                  ->GetComponent<engine::Image>()
+                  ->sprite,
               game->GetFlagForLanguage(Language::english));
 }
 
@@ -115,10 +114,11 @@ TEST_F(Menu, SavedSettingsGiveTheOtherLabelsAtStart) {
     PlayerPrefsUtils::SetSoundSettings(false);
     PlayerPrefsUtils::SetKangarooSoundSettings(false);
     PlayerPrefsUtils::SetErrorsLimit(5);
-    testsupport::GameProbe& again = h.Relaunch();
-    EXPECT_EQ(TextOf(again.GetSoundButton()), Upper(TranslationKey::soundIsOff));
-    EXPECT_EQ(TextOf(again.GetKangarooSoundButton()), Upper(TranslationKey::kangarooSoundIsOff));
-    EXPECT_EQ(TextOf(again.GetModeButton()), Upper(TranslationKey::menuMode5));
+    h.Relaunch();
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/SoundButton")), Upper(TranslationKey::soundIsOff));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/KangarooSoundButton")),
+              Upper(TranslationKey::kangarooSoundIsOff));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/ModeButton")), Upper(TranslationKey::menuMode5));
 }
 
 // ---- Errors limit
@@ -132,17 +132,17 @@ TEST_F(Menu, TheErrorsLimitSwitchesBetweenFourAndFiveAndStartsANewGame) {
         OpenMenu();
         int played = PlayerPrefsUtils::GetTermsPlayedCount();
         ASSERT_TRUE(TapItem(GONames::menuModeButton));
-        ASSERT_TRUE(game->DialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
         EXPECT_EQ(DialogTitle(), Upper(TranslationKey::modeTitle));
         EXPECT_EQ(DialogMessage(), Translations::Get(question));
         EXPECT_EQ(PlayerPrefsUtils::GetErrorsLimit(), limit) << "nothing changes before the answer";
 
         ASSERT_TRUE(Tap("DialogPanelGO/Container/Yes"));
         EXPECT_EQ(PlayerPrefsUtils::GetErrorsLimit(), next);
-        EXPECT_EQ(TextOf(game->GetModeButton()),
+        EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/ModeButton")),
                   Upper(next == 5 ? TranslationKey::menuMode5 : TranslationKey::menuMode4));
-        EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf());
-        EXPECT_FALSE(game->DialogPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf());
+        EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
         // A new game at once: a new term, no points, one more term played.
         ASSERT_NE(game->theTerm, nullptr);
         EXPECT_NE(game->theTerm, term);
@@ -152,7 +152,7 @@ TEST_F(Menu, TheErrorsLimitSwitchesBetweenFourAndFiveAndStartsANewGame) {
         EXPECT_EQ(game->categoriesUsedInGame, std::vector<TermCategory>{game->theTerm->GetCategory()});
         // The rules quote the new limit: one mistake fewer than the limit is
         // allowed.
-        std::u16string rules = TextOf(game->GetRulesMessage());
+        std::u16string rules = TextOf(h.Get("RulesPanelGO/Container/Message"));
         EXPECT_EQ(rules, Translations::Get(TranslationKey::rulesMessage));
         EXPECT_NE(rules.find(u"more than " + engine::ToUtf16(std::to_string(next - 1)) + u" mistakes"),
                   std::u16string::npos);
@@ -167,8 +167,8 @@ TEST_F(Menu, NoToTheErrorsLimitLeavesTheMenuOpenAndChangesNothing) {
     ASSERT_TRUE(TapItem(GONames::menuModeButton));
     ASSERT_TRUE(Tap("DialogPanelGO/Container/No"));
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsLimit(), 4);
-    EXPECT_EQ(TextOf(game->GetModeButton()), Upper(TranslationKey::menuMode4));
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/ModeButton")), Upper(TranslationKey::menuMode4));
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
     EXPECT_EQ(game->theTerm, term);
     EXPECT_EQ(game->pointsCount, 3);
 }
@@ -181,14 +181,14 @@ TEST_F(Menu, TurningTheSoundOffIsSilentAndTurningItOnIsHeard) {
     int heard = ButtonSoundsHeard();
     ASSERT_TRUE(TapItem(GONames::menuSoundButton));
     EXPECT_FALSE(PlayerPrefsUtils::ShouldPlaySounds());
-    EXPECT_EQ(TextOf(game->GetSoundButton()), Upper(TranslationKey::soundIsOff));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/SoundButton")), Upper(TranslationKey::soundIsOff));
     EXPECT_EQ(ButtonSoundsHeard(), heard);
 
     ASSERT_TRUE(TapItem(GONames::menuSoundButton));
     EXPECT_TRUE(PlayerPrefsUtils::ShouldPlaySounds());
-    EXPECT_EQ(TextOf(game->GetSoundButton()), Upper(TranslationKey::soundIsOn));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/SoundButton")), Upper(TranslationKey::soundIsOn));
     EXPECT_EQ(ButtonSoundsHeard(), heard + 1);
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
 }
 
 TEST_F(Menu, TheVoiceTogglesItsSettingAndClicksWhileTheSoundIsOn) {
@@ -196,12 +196,14 @@ TEST_F(Menu, TheVoiceTogglesItsSettingAndClicksWhileTheSoundIsOn) {
     int heard = ButtonSoundsHeard();
     ASSERT_TRUE(TapItem(GONames::menuKangarooSoundButton));
     EXPECT_FALSE(PlayerPrefsUtils::ShouldPlayKangarooSounds());
-    EXPECT_EQ(TextOf(game->GetKangarooSoundButton()), Upper(TranslationKey::kangarooSoundIsOff));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/KangarooSoundButton")),
+              Upper(TranslationKey::kangarooSoundIsOff));
     EXPECT_EQ(ButtonSoundsHeard(), heard + 1);
 
     ASSERT_TRUE(TapItem(GONames::menuKangarooSoundButton));
     EXPECT_TRUE(PlayerPrefsUtils::ShouldPlayKangarooSounds());
-    EXPECT_EQ(TextOf(game->GetKangarooSoundButton()), Upper(TranslationKey::kangarooSoundIsOn));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/KangarooSoundButton")),
+              Upper(TranslationKey::kangarooSoundIsOn));
     EXPECT_EQ(ButtonSoundsHeard(), heard + 2);
 
     // With the sound off the voice still toggles, without a click.
@@ -222,7 +224,7 @@ TEST_F(Menu, RateAndOtherGamesOpenTheirStorePagesWithTheMenuOpen) {
     EXPECT_EQ(
         h.Engine().GetApplication().OpenedUrls(),
         (std::vector<std::string>{settings.GetString("rateAppUrl"), settings.GetString("otherAppsUrl")}));
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
 }
 
 TEST_F(Menu, ExitAsksThenMovesTheGameToTheBackgroundAsItStands) {
@@ -235,13 +237,13 @@ TEST_F(Menu, ExitAsksThenMovesTheGameToTheBackgroundAsItStands) {
 
     ASSERT_TRUE(Tap("DialogPanelGO/Container/No"));
     EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 0);
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
 
     ASSERT_TRUE(TapItem(GONames::menuExitButton));
     ASSERT_TRUE(Tap("DialogPanelGO/Container/Yes"));
     EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 1);
-    EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf());
-    EXPECT_FALSE(game->DialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
     EXPECT_EQ(game->theTerm, term);
     EXPECT_EQ(game->pointsCount, 3);
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 8);
@@ -258,8 +260,8 @@ TEST_F(Menu, ExitAsksThenMovesTheGameToTheBackgroundAsItStands) {
 
 TEST_F(Menu, ItStaysOpenBeneathTheRulesAndTheCategories) {
     const std::vector<std::tuple<std::string_view, engine::GameObject*, std::string>> entries = {
-        {GONames::menuRulesButton, game->RulesPanelGO, "RulesPanelGO/CloseButton"},
-        {GONames::menuCategoriesButton, game->CategoriesSelectionPanelGO,
+        {GONames::menuRulesButton, &h.Get("RulesPanelGO"), "RulesPanelGO/CloseButton"},
+        {GONames::menuCategoriesButton, &h.Get("CategoriesSelectionPanelGO"),
          "CategoriesSelectionPanelGO/CloseButton"},
     };
     for (const auto& [item, panel, closer] : entries) {
@@ -267,11 +269,11 @@ TEST_F(Menu, ItStaysOpenBeneathTheRulesAndTheCategories) {
         int heard = ButtonSoundsHeard();
         ASSERT_TRUE(TapItem(item)) << item;
         EXPECT_TRUE(panel->IsActiveSelf()) << item;
-        EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf()) << item;
+        EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf()) << item;
         EXPECT_EQ(ButtonSoundsHeard(), heard + 1) << item;
         ASSERT_TRUE(Tap(closer)) << closer;
         EXPECT_FALSE(panel->IsActiveSelf()) << item;
-        EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf()) << item;
+        EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf()) << item;
         ASSERT_TRUE(Tap(menuButton));
     }
 }
@@ -281,25 +283,31 @@ TEST_F(Menu, TheLanguagesPanelOpensOnTheKeyboardLanguageAndAConfirmedChangeClose
     game->temporarySelectedLanguage = Language::german;
     ASSERT_TRUE(TapItem(GONames::menuLanguageButton));
     EXPECT_EQ(game->temporarySelectedLanguage, Language::english);
-    EXPECT_TRUE(game->LanguagePanelGO->IsActiveSelf());
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("LanguagePanelGO").IsActiveSelf());
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf());
     ASSERT_TRUE(Tap("LanguagePanelGO/Container/Grid/serbian"));
     ASSERT_TRUE(Tap("LanguagePanelGO/Container/CancelButton"));
-    EXPECT_TRUE(game->MenuPanelGO->IsActiveSelf()) << "cancel leaves the menu open";
+    EXPECT_TRUE(h.Get("MenuPanelGO").IsActiveSelf()) << "cancel leaves the menu open";
 
     ASSERT_TRUE(TapItem(GONames::menuLanguageButton));
     EXPECT_EQ(game->temporarySelectedLanguage, Language::english) << "preselected anew at every opening";
     ASSERT_TRUE(Tap("LanguagePanelGO/Container/Grid/serbian"));
     ASSERT_TRUE(Tap("LanguagePanelGO/Container/OKButton"));
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::serbian);
-    EXPECT_FALSE(game->MenuPanelGO->IsActiveSelf());
-    EXPECT_FALSE(game->LanguagePanelGO->IsActiveSelf());
-    EXPECT_EQ(TextOf(game->GetMenuTitleButton()), Upper(TranslationKey::menuTitle, Language::serbian));
-    EXPECT_EQ(TextOf(game->GetLanguageButton()),
+    EXPECT_FALSE(h.Get("MenuPanelGO").IsActiveSelf());
+    EXPECT_FALSE(h.Get("LanguagePanelGO").IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Title")),
+              Upper(TranslationKey::menuTitle, Language::serbian));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/LanguageButton")),
               Upper(TranslationKey::languagesMenuTitle, Language::serbian));
-    EXPECT_EQ(TextOf(game->GetModeButton()), Upper(TranslationKey::menuMode4, Language::serbian));
-    EXPECT_EQ(TextOf(game->GetSoundButton()), Upper(TranslationKey::soundIsOn, Language::serbian));
-    EXPECT_EQ(game->GetLanguageButton()->FindChild("Image")->GetComponent<engine::Image>()->sprite,
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/ModeButton")),
+              Upper(TranslationKey::menuMode4, Language::serbian));
+    EXPECT_EQ(TextOf(h.Get("MenuPanelGO/Container/Grid/SoundButton")),
+              Upper(TranslationKey::soundIsOn, Language::serbian));
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Grid/LanguageButton")
+                  .FindChild("Image")
+                  ->GetComponent<engine::Image>()
+                  ->sprite,
               game->GetFlagForLanguage(Language::serbian));
 }
 
@@ -311,58 +319,62 @@ TEST_F(Menu, LayoutAt1920x1080) {
     const float c = 225.882355f;
     const float a = static_cast<float>(static_cast<double>(c) * 0.15);
     EXPECT_FLOAT_EQ(game->GetMenuCellSize(), c);
-    auto* grid = game->GetMenuList()->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("MenuPanelGO/Container/Grid").GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->cellSize, (engine::Vec2{c, c}));
     EXPECT_EQ(grid->spacing, (engine::Vec2{a, a}));
     EXPECT_EQ(grid->padding.left, 33);
     EXPECT_EQ(grid->padding.right, 33);
     EXPECT_EQ(grid->padding.top, 0);
     EXPECT_EQ(grid->padding.bottom, 0);
-    EXPECT_EQ(game->GetMenuList()->GetPosition(), (engine::Vec2{960, 570}));
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Grid").GetPosition(), (engine::Vec2{960, 570}));
 
     const float menuHeight = c * 3 + 120;
-    EXPECT_EQ(game->GetMenuContainer()->GetPosition(), (engine::Vec2{960, 540}));
-    EXPECT_EQ(game->GetMenuContainer()->GetSize(), (engine::Vec2{66 + (c + 66) * 5, menuHeight}));
-    EXPECT_NEAR(game->GetMenuContainer()->GetSize().x, 1525.41f, 0.01f);
+    EXPECT_EQ(h.Get("MenuPanelGO/Container").GetPosition(), (engine::Vec2{960, 540}));
+    EXPECT_EQ(h.Get("MenuPanelGO/Container").GetSize(), (engine::Vec2{66 + (c + 66) * 5, menuHeight}));
+    EXPECT_NEAR(h.Get("MenuPanelGO/Container").GetSize().x, 1525.41f, 0.01f);
     EXPECT_NEAR(menuHeight, 797.65f, 0.01f);
 
-    EXPECT_EQ(game->GetMenuTitleButton()->GetPosition(),
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Title").GetPosition(),
               (engine::Vec2{960, static_cast<float>(540 + menuHeight * 0.5)}));
-    EXPECT_EQ(game->GetMenuTitleButton()->GetSize(), (engine::Vec2{600, 120}));
-    EXPECT_EQ(game->GetMenuTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
-    EXPECT_EQ(game->GetMenuCloseButton()->GetPosition(),
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Title").GetSize(), (engine::Vec2{600, 120}));
+    EXPECT_EQ(h.Get("MenuPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("MenuPanelGO/CloseButton").GetPosition(),
               (engine::Vec2{960, static_cast<float>(80.0f + (1080 - menuHeight) * 0.5)}));
-    EXPECT_NEAR(game->GetMenuCloseButton()->GetPosition().y, 221.18f, 0.01f);
-    EXPECT_EQ(game->GetMenuCloseButton()->GetSize(), (engine::Vec2{360, 120}));
-    EXPECT_EQ(game->GetMenuCloseButton()->GetComponentInChildren<engine::Text>()->maxSize, 38);
+    EXPECT_NEAR(h.Get("MenuPanelGO/CloseButton").GetPosition().y, 221.18f, 0.01f);
+    EXPECT_EQ(h.Get("MenuPanelGO/CloseButton").GetSize(), (engine::Vec2{360, 120}));
+    EXPECT_EQ(h.Get("MenuPanelGO/CloseButton").GetComponentInChildren<engine::Text>()->maxSize, 38);
 
     const float square = static_cast<float>(0.6 * c);
     const std::vector<std::pair<engine::GameObject*, engine::Vec2>> pictures = {
-        {game->GetRulesButton(), {square, square}},
-        {game->GetCategoriesButton(), {square, square}},
-        {game->GetModeButton(), {static_cast<float>(1.4 * 0.6 * c), static_cast<float>(0.6 * c)}},
-        {game->GetSoundButton(), {square, square}},
-        {game->GetKangarooSoundButton(), {square, square}},
-        {game->GetLanguageButton(), {static_cast<float>(1.4 * 0.4 * c), static_cast<float>(0.4 * c)}},
-        {game->GetRateButton(), {square, square}},
-        {game->GetOtherGamesButton(), {square, square}},
-        {game->GetExitButton(), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/RulesButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/CategoriesButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/ModeButton"),
+         {static_cast<float>(1.4 * 0.6 * c), static_cast<float>(0.6 * c)}},
+        {&h.Get("MenuPanelGO/Container/Grid/SoundButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/KangarooSoundButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/LanguageButton"),
+         {static_cast<float>(1.4 * 0.4 * c), static_cast<float>(0.4 * c)}},
+        {&h.Get("MenuPanelGO/Container/Grid/ReviewButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/AppsButton"), {square, square}},
+        {&h.Get("MenuPanelGO/Container/Grid/ExitButton"), {square, square}},
     };
     for (const auto& [item, size] : pictures) {
         EXPECT_EQ(item->FindChild("Image")->GetSize(), size) << item->Name();
         EXPECT_EQ(item->GetComponentInChildren<engine::Text>()->maxSize, 38) << item->Name();
     }
-    EXPECT_NEAR(game->GetModeButton()->FindChild("Image")->GetSize().x, 189.74f, 0.01f);
-    EXPECT_NEAR(game->GetLanguageButton()->FindChild("Image")->GetSize().x, 126.49f, 0.01f);
+    EXPECT_NEAR(h.Get("MenuPanelGO/Container/Grid/ModeButton").FindChild("Image")->GetSize().x, 189.74f,
+                0.01f);
+    EXPECT_NEAR(h.Get("MenuPanelGO/Container/Grid/LanguageButton").FindChild("Image")->GetSize().x, 126.49f,
+                0.01f);
 
     // Laid out, the nine cells lie inside the frame, between the title row and
     // the close button.
     OpenMenu();
-    engine::Rect frame = game->GetMenuContainer()->GetWorldRect();
-    float titleBottom = game->GetMenuTitleButton()->GetWorldRect().y;
-    engine::Rect close = game->GetMenuCloseButton()->GetWorldRect();
-    for (size_t i = 0; i < game->GetMenuList()->ChildCount(); ++i) {
-        engine::Rect cell = game->GetMenuList()->Child(i)->GetWorldRect();
+    engine::Rect frame = h.Get("MenuPanelGO/Container").GetWorldRect();
+    float titleBottom = h.Get("MenuPanelGO/Container/Title").GetWorldRect().y;
+    engine::Rect close = h.Get("MenuPanelGO/CloseButton").GetWorldRect();
+    for (size_t i = 0; i < h.Get("MenuPanelGO/Container/Grid").ChildCount(); ++i) {
+        engine::Rect cell = h.Get("MenuPanelGO/Container/Grid").Child(i)->GetWorldRect();
         EXPECT_GE(cell.x, frame.x) << i;
         EXPECT_LE(cell.x + cell.width, frame.x + frame.width) << i;
         EXPECT_LE(cell.y + cell.height, titleBottom) << i;

@@ -1,4 +1,5 @@
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"
@@ -30,7 +31,7 @@ void CheckInvariants(GameHarness& h, const std::string& where) {
         ASSERT_EQ(keys.GetLetters()[i].IsUsed(), shown[i].IsUsed()) << where << " key " << i;
         // A used key is drawn faded.
         engine::GameObject* key =
-            i < game.KeyboardGridGO->ChildCount() ? game.KeyboardGridGO->Child(i) : nullptr;
+            i < h.Get("KeyboardGridGO").ChildCount() ? h.Get("KeyboardGridGO").Child(i) : nullptr;
         ASSERT_NE(key, nullptr) << where;
         auto* text = key->GetComponentInChildren<engine::Text>();
         ASSERT_EQ(text->color.a == 38, shown[i].IsUsed()) << where << " key " << i;

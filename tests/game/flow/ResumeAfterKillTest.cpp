@@ -1,5 +1,6 @@
 #include "engine/Text/Unicode.h"
 #include "game/DB/DB.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "support/Bounded.h"
@@ -42,7 +43,8 @@ struct Snapshot {
     bool nextWins = false; // that letter is the term's last
 };
 
-Snapshot Take(const testsupport::GameProbe& game) {
+Snapshot Take(GameHarness& h) {
+    const testsupport::GameProbe& game = h.Game();
     Snapshot s;
     if (game.theTerm) {
         s.text = engine::ToUtf8(game.theTerm->GetText());
@@ -68,7 +70,7 @@ Snapshot Take(const testsupport::GameProbe& game) {
         s.helps += flag ? '1' : '0';
     s.language = static_cast<int>(PlayerPrefsUtils::GetLanguage());
     s.keyboardLanguage = static_cast<int>(GameVC::keyboard->GetLanguage());
-    s.welcome = game.WelcomePanelGO->IsActiveSelf() && !game.theTerm;
+    s.welcome = h.Get("WelcomePanelGO").IsActiveSelf() && !game.theTerm;
     return s;
 }
 
@@ -165,7 +167,7 @@ std::optional<Snapshot> RunAndKill(const std::filesystem::path& store,
             h.Launch();
             if (!run(h))
                 _exit(4); // the moment to kill at was never reached
-            Write(Take(h.Game()), snapshotFile);
+            Write(Take(h), snapshotFile);
             raise(SIGKILL); // no destructor runs, nothing is closed
         }
         _exit(3);
@@ -229,7 +231,7 @@ void CheckResumed(GameHarness& h, const Snapshot& before, const std::string& nam
     testsupport::GameProbe& game = h.Game();
     if (help)
         h.Advance(helpSettles);
-    Snapshot after = Take(game);
+    Snapshot after = Take(h);
     if (before.welcome) {
         // Killed on the welcome panel: a first launch again, in the language picked last.
         EXPECT_TRUE(after.welcome) << "the first kill point that did not resume: " << name;
@@ -302,7 +304,7 @@ bool OpenShopAndAsk(GameHarness& h, const std::string& help) {
     h.Advance(400);
     h.Tap("ShopPanelGO/Container/HelpsGrid/" + help + "/Button");
     h.Advance(300);
-    return h.Game().DialogPanelGO->IsActiveSelf();
+    return h.Get("DialogPanelGO").IsActiveSelf();
 }
 
 void OpenShopAndBuy(GameHarness& h, const std::string& help) {
@@ -387,7 +389,7 @@ const std::vector<KillPoint>& KillPoints() {
              testsupport::WaitForGate(h);
              h.Tap("OptionsGridGO/ShopButtonGO");
              h.Advance(400);
-             return h.Game().ShopPanelGO->IsActiveSelf();
+             return h.Get("ShopPanelGO").IsActiveSelf();
          }},
         {"the advertisement showing", false, ShowAdvertisement},
         {"just after the advertisement's reward", false,
@@ -399,7 +401,7 @@ const std::vector<KillPoint>& KillPoints() {
         {"the languages panel with another tile picked", false,
          [](GameHarness& h) {
              OpenLanguagesAndPick(h, "serbian");
-             return h.Game().LanguagePanelGO->IsActiveSelf() &&
+             return h.Get("LanguagePanelGO").IsActiveSelf() &&
                     h.Game().temporarySelectedLanguage == Language::serbian;
          }},
         {"right after the language's Confirm", false,
@@ -411,7 +413,7 @@ const std::vector<KillPoint>& KillPoints() {
         {"the welcome panel before a tile", true,
          [](GameHarness& h) {
              h.Advance(300);
-             return h.Game().WelcomePanelGO->IsActiveSelf();
+             return h.Get("WelcomePanelGO").IsActiveSelf();
          }},
         {"the welcome panel after a tile", true,
          [](GameHarness& h) {
@@ -597,7 +599,7 @@ const std::vector<MultiWriteStep>& MultiWriteSteps() {
         {"a language change", false, NoSavedGame,
          [](GameHarness& h) {
              OpenLanguagesAndPick(h, "german");
-             return h.Game().LanguagePanelGO->IsActiveSelf();
+             return h.Get("LanguagePanelGO").IsActiveSelf();
          },
          [](GameHarness& h) { h.Tap("LanguagePanelGO/Container/OKButton"); }},
         {"the errors-limit change", false, NoSavedGame,
@@ -607,14 +609,14 @@ const std::vector<MultiWriteStep>& MultiWriteSteps() {
              h.Advance(400);
              h.Tap("MenuPanelGO/Container/Grid/ModeButton");
              h.Advance(300);
-             return h.Game().DialogPanelGO->IsActiveSelf();
+             return h.Get("DialogPanelGO").IsActiveSelf();
          },
          Yes},
         {"the welcome panel's Start", true, NoSavedGame,
          [](GameHarness& h) {
              h.Advance(2000);
              h.Tap("WelcomePanelGO/Grid/serbian");
-             return h.Game().WelcomePanelGO->IsActiveSelf();
+             return h.Get("WelcomePanelGO").IsActiveSelf();
          },
          [](GameHarness& h) { h.Tap("WelcomePanelGO/StartButton"); }},
     };
@@ -642,7 +644,7 @@ std::optional<int> KillInsideStep(const MultiWriteStep& step, const std::filesys
             if (!step.reach(h))
                 _exit(reachedNothing);
             std::ofstream(before) << DumpStore(store);
-            Write(Take(h.Game()), before.string() + ".screen");
+            Write(Take(h), before.string() + ".screen");
             int writes = 0;
             h.Store().SetAfterWriteHook([&] {
                 if (++writes == killAfter)

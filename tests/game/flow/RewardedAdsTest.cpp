@@ -7,6 +7,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "services/ads/DemoAdPanel.h"
@@ -186,13 +188,13 @@ protected:
         }
         return true;
     }
-    bool DialogOpen() const { return game->DialogPanelGO->IsActiveSelf(); }
+    bool DialogOpen() const { return h.Get("DialogPanelGO").IsActiveSelf(); }
     std::u16string DialogMessage() {
         return h.Get("DialogPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->text;
     }
     void OpenShop() {
-        h.TapAt(game->ShopButtonGO->GetWorldRect().Center());
-        ASSERT_TRUE(game->ShopPanelGO->IsActiveSelf());
+        h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
+        ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     }
     void LoseTheTerm() {
         for (KeyboardLetter& key : GameVC::keyboard->GetLetters()) {
@@ -204,7 +206,7 @@ protected:
             if (!inTerm)
                 game->OnClickedLetter(key);
         }
-        ASSERT_TRUE(game->TermDialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     }
     // A game at three points with the switch used and a streak of two, one term from being lost.
     void PlayAGameWithPoints() {
@@ -242,9 +244,8 @@ protected:
         if (!AdPanelUp())
             return false;
         h.Advance(1100);
-        return FramesUntil([&] {
-            return Logged("WON AD REWARD") > 0 && !game->wonReward && !game->closedRewardAd;
-        });
+        return FramesUntil(
+            [&] { return Logged("WON AD REWARD") > 0 && !game->wonReward && !game->closedRewardAd; });
     }
 };
 
@@ -258,12 +259,12 @@ TEST_F(RewardedAdsDemo, TheShopItemWithNothingLoadedSaysSoAndAsksForAnother) {
     // The tap's own frame handles the outcome, after the input.
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogMessage(), Reason(TranslationKey::rewardNotWatchedCompletelyMessage));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
     EXPECT_TRUE(FramesUntil([&] { return Logged(failed) == 2; })); // the next load
     ASSERT_TRUE(h.Tap(okButton));
     EXPECT_FALSE(DialogOpen());
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, WatchedFromTheShopItPaysTwentyTokensAndRedrawsTheShop) {
@@ -279,7 +280,7 @@ TEST_F(RewardedAdsDemo, WatchedFromTheShopItPaysTwentyTokensAndRedrawsTheShop) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 30);
     EXPECT_EQ(letter->color.a, 255); // 30 tokens buy the extra letter
     EXPECT_FALSE(DialogOpen());
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_FALSE(AdPanelUp());
     h.Frame();
     EXPECT_GT(h.Get("TokenButtonGO/Text").GetLocalScale().x, 1.0f); // the counter pulses
@@ -299,7 +300,7 @@ TEST_F(RewardedAdsDemo, ClosedEarlyItPaysNothingAndLeavesTheShopOpen) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
     EXPECT_EQ(Logged("WON AD REWARD"), 0);
     ASSERT_TRUE(h.Tap(okButton));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 0);
 }
 
@@ -317,7 +318,7 @@ TEST_F(RewardedAdsDemo, AFailureToShowIsToldOnceThenTheOtherReasonComesBack) {
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogMessage(), Reason(TranslationKey::rewardNotWatchedCompletelyMessage));
     ASSERT_TRUE(h.Tap(okButton));
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, TheRepeatOfferWatchedPlaysTheLevelAgain) {
@@ -339,7 +340,7 @@ TEST_F(RewardedAdsDemo, TheRepeatOfferWatchedPlaysTheLevelAgain) {
     EXPECT_EQ(PlayerPrefsUtils::GetTermsWonInARowCount(), 2);
     EXPECT_TRUE(PlayerPrefsUtils::IsGameInProgress());
     EXPECT_FALSE(DialogOpen());
-    EXPECT_FALSE(game->TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
 }
 
 TEST_F(RewardedAdsDemo, AFailedRepeatStartsANewGameAndKeepsTheStreak) {
@@ -499,7 +500,9 @@ private:
             ++completed;
         };
     }
-    void Forward(HeldLoad load) { network->LoadRewardedAd(load.unitId, load.request, std::move(load.onLoaded)); }
+    void Forward(HeldLoad load) {
+        network->LoadRewardedAd(load.unitId, load.request, std::move(load.onLoaded));
+    }
 
     std::mutex mutex;
     bool holding = true;
@@ -530,8 +533,8 @@ protected:
                                           .countdownSeconds = 1};
         h.beforeStart = [this, settings](testsupport::GameProbe& controller) {
             auto panel = std::make_shared<services::DemoAdPanel>(h.Engine());
-            auto holding = std::make_unique<HeldLoadsClient>(
-                std::make_unique<services::DemoAdsClient>(settings, panel));
+            auto holding =
+                std::make_unique<HeldLoadsClient>(std::make_unique<services::DemoAdsClient>(settings, panel));
             client = holding.get();
             controller.UseAdsClient(std::move(holding), panel);
         };
@@ -583,7 +586,7 @@ TEST_P(RewardedAdsSlowLoads, EveryShowingEndsInItsOutcome) {
         EXPECT_NE(game->theTerm, lost);
         EXPECT_EQ(game->errorsCount, 0);
         EXPECT_EQ(game->pointsCount, 3);
-        EXPECT_FALSE(game->TermDialogPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
         OpenShop();
     }
 
@@ -608,7 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlowLoads{"FixedDelayRepeatedLevel", 300ms, {}, 1, RewardedAdType::repeatTheLevel},
         // Two asked for by taps, both completing during the video, the second the quicker.
         SlowLoads{"VariedDelaysTokens", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::extraTokens},
-        SlowLoads{"VariedDelaysRepeatedLevel", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::repeatTheLevel}),
+        SlowLoads{
+            "VariedDelaysRepeatedLevel", 0ms, {200ms, 500ms, 300ms}, 2, RewardedAdType::repeatTheLevel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Orders the demo network never produces ---------------------------------------------------

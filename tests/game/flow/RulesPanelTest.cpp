@@ -14,12 +14,12 @@
 
 namespace {
 
-std::u16string RulesTitle(testsupport::GameProbe& game) {
-    return game.GetRulesTitleButton()->GetComponentInChildren<engine::Text>()->text;
+std::u16string RulesTitle(testsupport::Harness& h) {
+    return h.Get("RulesPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->text;
 }
 
-std::u16string RulesText(testsupport::GameProbe& game) {
-    return game.GetRulesMessage()->GetComponentInChildren<engine::Text>()->text;
+std::u16string RulesText(testsupport::Harness& h) {
+    return h.Get("RulesPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->text;
 }
 
 TEST(RulesPanel, StartProducesTheRulesInTheSavedLanguageQuotingTheLimitMinusOne) {
@@ -29,17 +29,17 @@ TEST(RulesPanel, StartProducesTheRulesInTheSavedLanguageQuotingTheLimitMinusOne)
         PlayerPrefsUtils::SetLanguage(language);
         testsupport::GameProbe& game = h.Launch();
         SCOPED_TRACE(static_cast<int>(language));
-        EXPECT_EQ(RulesTitle(game),
+        EXPECT_EQ(RulesTitle(h),
                   engine::ToUpper(Translations::Get(TranslationKey::rulesTitle, {}, language)));
-        std::u16string withFour = RulesText(game);
+        std::u16string withFour = RulesText(h);
         EXPECT_EQ(withFour, Translations::Get(TranslationKey::rulesMessage, {}, language));
 
         // The limit's switch has the rules produced again, so they never quote a former limit.
         PlayerPrefsUtils::SetErrorsLimit(5);
-        EXPECT_EQ(RulesText(game), withFour);
+        EXPECT_EQ(RulesText(h), withFour);
         game.RefreshRulesUIAfterErrorsLimitChange();
-        EXPECT_NE(RulesText(game), withFour);
-        EXPECT_EQ(RulesText(game), Translations::Get(TranslationKey::rulesMessage, {}, language));
+        EXPECT_NE(RulesText(h), withFour);
+        EXPECT_EQ(RulesText(h), Translations::Get(TranslationKey::rulesMessage, {}, language));
     }
 }
 
@@ -47,18 +47,18 @@ TEST(RulesPanel, TheEnglishRulesQuoteTheTermsToWinAndTheMistakesAllowed) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     testsupport::GameProbe& game = h.Launch();
-    EXPECT_NE(RulesText(game).find(u"guessing 10 terms in a row"), std::u16string::npos);
-    EXPECT_NE(RulesText(game).find(u"more than 3 mistakes"), std::u16string::npos);
+    EXPECT_NE(RulesText(h).find(u"guessing 10 terms in a row"), std::u16string::npos);
+    EXPECT_NE(RulesText(h).find(u"more than 3 mistakes"), std::u16string::npos);
     PlayerPrefsUtils::SetErrorsLimit(5);
     game.RefreshRulesUIAfterErrorsLimitChange();
-    EXPECT_NE(RulesText(game).find(u"more than 4 mistakes"), std::u16string::npos);
+    EXPECT_NE(RulesText(h).find(u"more than 4 mistakes"), std::u16string::npos);
 }
 
 TEST(RulesPanel, EveryOpeningShowsTheTopAndBothButtonsClose) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     testsupport::GameProbe& game = h.Launch();
-    auto* scroll = game.GetRulesMessage()->GetComponent<engine::ScrollView>();
+    auto* scroll = h.Get("RulesPanelGO/Container/Message").GetComponent<engine::ScrollView>();
     // The close button, and a tap outside the frame, which reaches the backdrop.
     std::vector<std::pair<const char*, std::function<void()>>> closers = {
         {"close button", [&] { EXPECT_TRUE(h.Tap("RulesPanelGO/CloseButton")); }},
@@ -71,14 +71,14 @@ TEST(RulesPanel, EveryOpeningShowsTheTopAndBothButtonsClose) {
         SCOPED_TRACE(name);
         game.ShowRules();
         h.Frame();
-        EXPECT_TRUE(game.RulesPanelGO->IsActiveSelf());
+        EXPECT_TRUE(h.Get("RulesPanelGO").IsActiveSelf());
         EXPECT_EQ(scroll->normalizedPosition, (engine::Vec2{0, 1}));
         EXPECT_GT(scroll->Overflow().y, 0) << "the rules are longer than the frame";
         h.Drag({960, 300}, {960, 800});
         EXPECT_LT(scroll->normalizedPosition.y, 1);
         close();
         h.Frame();
-        EXPECT_FALSE(game.RulesPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("RulesPanelGO").IsActiveSelf());
     }
     game.ShowRules();
     EXPECT_EQ(scroll->normalizedPosition, (engine::Vec2{0, 1}));
@@ -87,18 +87,19 @@ TEST(RulesPanel, EveryOpeningShowsTheTopAndBothButtonsClose) {
 TEST(RulesPanel, LayoutOnA1920By1080Screen) {
     testsupport::GameHarness h(1920, 1080);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    testsupport::GameProbe& game = h.Launch();
-    EXPECT_EQ(game.GetRulesContainer()->GetPosition(), (engine::Vec2{960, 540}));
-    EXPECT_EQ(game.GetRulesContainer()->GetSize(), (engine::Vec2{1440, 810}));
-    EXPECT_EQ(game.GetRulesTitleButton()->GetPosition(), (engine::Vec2{960, 945}));
-    EXPECT_EQ(game.GetRulesTitleButton()->GetSize(), (engine::Vec2{720, 120}));
-    EXPECT_EQ(game.GetRulesCloseButton()->GetPosition(), (engine::Vec2{1600, 865}));
-    EXPECT_EQ(game.GetRulesCloseButton()->GetSize(), (engine::Vec2{120, 120}));
-    auto* layout = game.GetRulesMessage()->Find("Container")->GetComponent<engine::VerticalLayout>();
+    h.Launch();
+    EXPECT_EQ(h.Get("RulesPanelGO/Container").GetPosition(), (engine::Vec2{960, 540}));
+    EXPECT_EQ(h.Get("RulesPanelGO/Container").GetSize(), (engine::Vec2{1440, 810}));
+    EXPECT_EQ(h.Get("RulesPanelGO/Container/Title").GetPosition(), (engine::Vec2{960, 945}));
+    EXPECT_EQ(h.Get("RulesPanelGO/Container/Title").GetSize(), (engine::Vec2{720, 120}));
+    EXPECT_EQ(h.Get("RulesPanelGO/CloseButton").GetPosition(), (engine::Vec2{1600, 865}));
+    EXPECT_EQ(h.Get("RulesPanelGO/CloseButton").GetSize(), (engine::Vec2{120, 120}));
+    auto* layout =
+        h.Get("RulesPanelGO/Container/Message").Find("Container")->GetComponent<engine::VerticalLayout>();
     EXPECT_EQ(layout->padding.top, 80);
     EXPECT_EQ(layout->padding.bottom, 80);
-    EXPECT_EQ(game.GetRulesMessage()->GetComponentInChildren<engine::Text>()->maxSize, 38);
-    EXPECT_EQ(game.GetRulesTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("RulesPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->maxSize, 38);
+    EXPECT_EQ(h.Get("RulesPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
@@ -40,8 +42,8 @@ protected:
         FAIL() << "no letter left to miss";
     }
     void Open() {
-        h.TapAt(game->ShopButtonGO->GetWorldRect().Center());
-        ASSERT_TRUE(game->ShopPanelGO->IsActiveSelf());
+        h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
+        ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     }
     engine::GameObject& Item(const char* name) { return h.Get(helps + name); }
     Color ImageColor(const std::string& path) { return h.Get(path).GetComponent<engine::Image>()->color; }
@@ -49,7 +51,7 @@ protected:
     std::u16string TextAt(const std::string& path) {
         return h.Get(path).GetComponentInChildren<engine::Text>()->text;
     }
-    bool DialogOpen() const { return game->DialogPanelGO->IsActiveSelf(); }
+    bool DialogOpen() const { return h.Get("DialogPanelGO").IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
     testsupport::GameProbe* game = nullptr;
@@ -66,10 +68,10 @@ TEST_F(ShopPanel, IsLaidOutFromTheScreenAt1920x1080) {
         engine::GameObject* object;
         Vec2 position, size;
     } cases[] = {
-        {"container", game->GetShopContainer(), {960, 540}, {1705, 877.5f}},
-        {"title", game->GetShopTitleButton(), {960, 978.75f}, {600, 120}},
-        {"close", game->GetShopCloseButton(), {960, 181.25f}, {360, 120}},
-        {"grid", game->GetHelpsList(), {960, 738.75f}, {}},
+        {"container", &h.Get("ShopPanelGO/Container"), {960, 540}, {1705, 877.5f}},
+        {"title", &h.Get("ShopPanelGO/Container/Title"), {960, 978.75f}, {600, 120}},
+        {"close", &h.Get("ShopPanelGO/CloseButton"), {960, 181.25f}, {360, 120}},
+        {"grid", &h.Get("ShopPanelGO/Container/HelpsGrid"), {960, 738.75f}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +82,7 @@ TEST_F(ShopPanel, IsLaidOutFromTheScreenAt1920x1080) {
             EXPECT_NEAR(c.object->GetSize().y, c.size.y, 1e-3);
         }
     }
-    auto* grid = game->GetHelpsList()->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("ShopPanelGO/Container/HelpsGrid").GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->cellSize, (Vec2{303.75f, 337.5f}));
     EXPECT_EQ(grid->spacing, (Vec2{32, 32}));
     EXPECT_EQ(grid->padding.left, 49);
@@ -90,12 +92,12 @@ TEST_F(ShopPanel, IsLaidOutFromTheScreenAt1920x1080) {
     EXPECT_NEAR(h.Get(helps + "EXTRALIFE/Button/TokenImage").GetSize().x, 27.3375, 1e-4);
     EXPECT_EQ(h.Get(helps + "EXTRALIFE/Button/Text").GetComponent<engine::Text>()->maxSize, 38);
     EXPECT_EQ(h.Get(helps + "EXTRALIFE/Button/Tokens").GetComponent<engine::Text>()->maxSize, 48);
-    EXPECT_EQ(game->GetShopTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
-    EXPECT_EQ(game->GetShopCloseButton()->GetComponentInChildren<engine::Text>()->maxSize, 38);
+    EXPECT_EQ(h.Get("ShopPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("ShopPanelGO/CloseButton").GetComponentInChildren<engine::Text>()->maxSize, 38);
 
     // The four items stand in one row inside the frame.
     h.Frame();
-    engine::Rect frame = game->GetShopContainer()->GetWorldRect();
+    engine::Rect frame = h.Get("ShopPanelGO/Container").GetWorldRect();
     float y = Item("EXTRALETTER").GetWorldRect().y;
     for (const char* name : {"EXTRALETTER", "SWITCHTERM", "EXTRALIFE", "REWARDEDAD"}) {
         SCOPED_TRACE(name);
@@ -179,8 +181,8 @@ TEST_F(ShopPanel, WithNoTermInPlayThePricedItemsAreFaded) {
     SetTokens(500);
     while (game->errorsCount < PlayerPrefsUtils::GetErrorsLimit())
         Miss();
-    ASSERT_TRUE(game->TermDialogPanelGO->IsActiveSelf());
-    game->TermDialogPanelGO->SetActive(false); // the shop button lies beneath the dialog
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    h.Get("TermDialogPanelGO").SetActive(false); // the shop button lies beneath the dialog
     Open();
     for (const char* item : {"EXTRALETTER", "SWITCHTERM", "EXTRALIFE"})
         EXPECT_EQ(ImageColor(helps + item + "/Button").a, 127) << item;
@@ -195,7 +197,7 @@ TEST_F(ShopPanel, AFadedItemAnswersItsTapWithTheRefusalAndChargesNothing) {
     EXPECT_NE(TextAt("DialogPanelGO/Container/Message")
                   .find(Translations::Get(TranslationKey::tokensNotEnough, {u"10"})),
               std::u16string::npos);
-    EXPECT_TRUE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 10);
 }
 
@@ -209,7 +211,7 @@ TEST_F(ShopPanel, TheExtraLifeReadsTheErrorsAtTheTap) {
     // The question, not the refusal for a term without errors.
     EXPECT_TRUE(h.Get("DialogPanelGO/Container/Yes").IsActiveSelf());
     ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
-    EXPECT_FALSE(game->ShopPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
     h.Advance(600);
     EXPECT_EQ(game->errorsCount, 0);
@@ -223,7 +225,7 @@ TEST_F(ShopPanel, TheCloseButtonAndTheBackdropHideIt) {
             h.TapAt({20, 20}); // outside the frame
         else
             ASSERT_TRUE(h.Tap(closer));
-        EXPECT_FALSE(game->ShopPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("ShopPanelGO").IsActiveSelf());
     }
 }
 

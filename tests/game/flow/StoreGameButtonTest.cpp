@@ -27,11 +27,11 @@ testsupport::GameProbe& LaunchAfter(GameHarness& h, int termsPlayed) {
 }
 
 // The buttons made under the background, shown or not.
-std::vector<engine::GameObject*> Buttons(testsupport::GameProbe& game) {
+std::vector<engine::GameObject*> Buttons(testsupport::Harness& h) {
     std::vector<engine::GameObject*> buttons;
-    for (size_t i = 0; i < game.BackgroundGO->ChildCount(); ++i)
-        if (game.BackgroundGO->Child(i)->Name() == "StoreGameButtonPrefab")
-            buttons.push_back(game.BackgroundGO->Child(i));
+    for (size_t i = 0; i < h.Get("BackgroundGO").ChildCount(); ++i)
+        if (h.Get("BackgroundGO").Child(i)->Name() == "StoreGameButtonPrefab")
+            buttons.push_back(h.Get("BackgroundGO").Child(i));
     return buttons;
 }
 
@@ -39,23 +39,23 @@ TEST(StoreGameButton, ComesWhenTheFourthTermEverStarts) {
     GameHarness h;
     testsupport::GameProbe& game = LaunchAfter(h, 2); // the launch's new term is the third
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 3);
-    EXPECT_TRUE(Buttons(game).empty());
+    EXPECT_TRUE(Buttons(h).empty());
     EXPECT_FALSE(game.isStoreGameButtonSet);
 
     game.SetNewTerm();
-    ASSERT_EQ(Buttons(game).size(), 1u);
+    ASSERT_EQ(Buttons(h).size(), 1u);
     EXPECT_TRUE(game.isStoreGameButtonSet);
-    EXPECT_TRUE(Buttons(game)[0]->IsActiveSelf());
+    EXPECT_TRUE(Buttons(h)[0]->IsActiveSelf());
 
     game.StartNewGame();
-    EXPECT_EQ(Buttons(game).size(), 1u);
+    EXPECT_EQ(Buttons(h).size(), 1u);
 }
 
 TEST(StoreGameButton, ALaterRunMakesItAtSetUpInTheTopLeftCorner) {
     GameHarness h(1920, 1080);
-    testsupport::GameProbe& game = LaunchAfter(h, 4);
-    ASSERT_EQ(Buttons(game).size(), 1u);
-    engine::GameObject* button = Buttons(game)[0];
+    LaunchAfter(h, 4);
+    ASSERT_EQ(Buttons(h).size(), 1u);
+    engine::GameObject* button = Buttons(h)[0];
     // The tokens counter is 0.8 of the play unit 1920 / 19.5 high, the button 1.7 times that.
     const float a = static_cast<float>(1920 / 19.5 * 0.8) * 1.7f;
     const float b = 0.8f * a;
@@ -74,11 +74,11 @@ TEST(StoreGameButton, ALaterRunMakesItAtSetUpInTheTopLeftCorner) {
 // What the device had when the store page opened.
 class StorePageWatch : public engine::Platform {
 public:
-    StorePageWatch(testsupport::GameProbe& game, LoopbackServer& server) : game(game), server(server) {}
+    StorePageWatch(testsupport::Harness& h, LoopbackServer& server) : h(h), server(server) {}
 
     void OpenUrl(const std::string& url) override {
         opened = url;
-        buttonShown = Buttons(game)[0]->IsActiveSelf();
+        buttonShown = Buttons(h)[0]->IsActiveSelf();
         marked = PlayerPrefsUtils::IsGameAdvertised(TulvarApp::zintaro);
         // The counter's read goes out on the client's thread; it was asked for first, so it comes.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -88,7 +88,7 @@ public:
     }
     void MoveToBackground() override {}
 
-    testsupport::GameProbe& game;
+    testsupport::Harness& h;
     LoopbackServer& server;
     std::string opened;
     bool buttonShown = true, marked = false, counterRead = false;
@@ -137,7 +137,7 @@ TEST_F(StoreGameButtonTap, HidesTheButtonMarksItRaisesTheCounterThenOpensTheStor
     testsupport::GameProbe& game = LaunchAfter(h, 4);
     ASSERT_NE(database, nullptr);
     FBDatabaseManager::reference = database->RootReference();
-    StorePageWatch watch(game, *server);
+    StorePageWatch watch(h, *server);
     h.Engine().GetApplication().SetPlatform(&watch);
 
     ASSERT_TRUE(h.Tap("BackgroundGO/StoreGameButtonPrefab"));
@@ -152,20 +152,20 @@ TEST_F(StoreGameButtonTap, HidesTheButtonMarksItRaisesTheCounterThenOpensTheStor
     // Gone for the rest of the run, and from every later run.
     game.SetNewTerm();
     game.StartNewGame();
-    ASSERT_EQ(Buttons(game).size(), 1u);
-    EXPECT_FALSE(Buttons(game)[0]->IsActiveSelf());
+    ASSERT_EQ(Buttons(h).size(), 1u);
+    EXPECT_FALSE(Buttons(h)[0]->IsActiveSelf());
     testsupport::GameProbe& next = h.Relaunch();
-    EXPECT_TRUE(Buttons(next).empty());
+    EXPECT_TRUE(Buttons(h).empty());
     next.SetNewTerm();
-    EXPECT_TRUE(Buttons(next).empty());
+    EXPECT_TRUE(Buttons(h).empty());
     EXPECT_FALSE(next.isStoreGameButtonSet);
 }
 
 TEST_F(StoreGameButtonTap, WithoutTheDatabaseOnlyTheCountIsLost) {
     GameHarness h;
-    testsupport::GameProbe& game = LaunchAfter(h, 4);
+    LaunchAfter(h, 4);
     ASSERT_TRUE(h.Tap("BackgroundGO/StoreGameButtonPrefab"));
-    EXPECT_FALSE(Buttons(game)[0]->IsActiveSelf());
+    EXPECT_FALSE(Buttons(h)[0]->IsActiveSelf());
     EXPECT_TRUE(PlayerPrefsUtils::IsGameAdvertised(TulvarApp::zintaro));
     EXPECT_EQ(h.Engine().GetApplication().OpenedUrls(), std::vector<std::string>{storePage});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -1,4 +1,5 @@
 #include "engine/Text/Unicode.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameProbe.h"
 #include "support/Play.h"

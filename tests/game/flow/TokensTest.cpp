@@ -1,6 +1,8 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameProbe.h"
@@ -125,9 +127,9 @@ protected:
 
     // Opens the help's question from the shop and answers Yes.
     void UseHelp(TokenHelp help) {
-        Game().ShopPanelGO->SetActive(true);
+        h.Get("ShopPanelGO").SetActive(true);
         Game().OnTokenHelpClicked(help, Game().errorsCount);
-        ASSERT_TRUE(Game().DialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
         ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
     }
 
@@ -156,7 +158,7 @@ protected:
     // The reason the help is refused now, or "" when its question is asked.
     std::u16string RefusalOrQuestion(TokenHelp help) {
         Game().OnTokenHelpClicked(help, Game().errorsCount);
-        EXPECT_TRUE(Game().DialogPanelGO->IsActiveSelf());
+        EXPECT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
         std::u16string message = DialogMessage();
         bool question = Shown("DialogPanelGO/Container/Yes");
         h.Tap(question ? "DialogPanelGO/Container/No" : "DialogPanelGO/Container/OK");
@@ -166,10 +168,10 @@ protected:
     }
 
     float CounterScale() {
-        auto* text = Game().TokenButtonGO->FindChild("Text")->GetComponentInChildren<engine::Text>();
+        auto* text = h.Get("TokenButtonGO").FindChild("Text")->GetComponentInChildren<engine::Text>();
         return text->Owner()->GetLocalScale().x;
     }
-    std::u16string CounterText() { return TextOf(*Game().TokenButtonGO->FindChild("Text")); }
+    std::u16string CounterText() { return TextOf(*h.Get("TokenButtonGO").FindChild("Text")); }
 
     GameHarness h;
 };
@@ -194,12 +196,12 @@ TEST_P(HelpTap, ShowsItsDialogAndChargesOnlyAfterYes) {
     testsupport::GameProbe& game = Start(c.balance);
     Miss(c.errors);
     SetFlags(c.flags);
-    game.ShopPanelGO->SetActive(true);
+    h.Get("ShopPanelGO").SetActive(true);
     const int balance = PlayerPrefsUtils::GetNumberOfTokens();
     ASSERT_EQ(balance, c.balance);
 
     game.OnTokenHelpClicked(c.help, game.errorsCount);
-    ASSERT_TRUE(game.DialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
     EXPECT_EQ(DialogTitle(), engine::ToUpper(Translations::Get(TextsOf(c.help).name)));
     std::u16string reason = c.reason == TK::tokensNotEnough ? Translations::Get(c.reason, {Number(c.balance)})
                                                             : Translations::Get(c.reason);
@@ -212,7 +214,7 @@ TEST_P(HelpTap, ShowsItsDialogAndChargesOnlyAfterYes) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), balance) << "nothing is charged before the answer";
 
     ASSERT_TRUE(h.Tap(std::string("DialogPanelGO/Container/") + c.answer));
-    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), balance - c.charge);
     EXPECT_EQ(CounterText(), Number(balance - c.charge));
     Flags expected = c.flags;
@@ -225,7 +227,7 @@ TEST_P(HelpTap, ShowsItsDialogAndChargesOnlyAfterYes) {
     }
     EXPECT_EQ(GameFlags(), expected);
     EXPECT_EQ(SavedFlags(), expected);
-    EXPECT_EQ(game.ShopPanelGO->IsActiveSelf(), c.charge == 0);
+    EXPECT_EQ(h.Get("ShopPanelGO").IsActiveSelf(), c.charge == 0);
 }
 
 constexpr Flags none{};
@@ -264,10 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Tokens, TheAdvertisementsItemAsksNothingChargesNothingAndPulsesTheCounter) {
     testsupport::GameProbe& game = Start(7);
     h.Advance(1500);
-    game.ShopPanelGO->SetActive(true);
+    h.Get("ShopPanelGO").SetActive(true);
     game.OnTokenHelpClicked(TokenHelp::rewardedAd, 0);
-    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
-    EXPECT_TRUE(game.ShopPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 7);
     h.Advance(400);
     EXPECT_GT(CounterScale(), 1.2f);
@@ -331,11 +333,11 @@ TEST_F(Tokens, TheSwitchKeepsPointsAndStreakAndIsRefusedUntilANewGame) {
     // A later term of a won streak shows at once; the switched one after half a second.
     h.Advance(450);
     EXPECT_FALSE(game.keyboardClicksAllowed);
-    for (size_t i = 0; i < game.TermGridGO->ChildCount(); ++i)
-        EXPECT_EQ(game.TermGridGO->Child(i)->GetLocalScale().x, 0.f) << i;
+    for (size_t i = 0; i < h.Get("TermGridGO").ChildCount(); ++i)
+        EXPECT_EQ(h.Get("TermGridGO").Child(i)->GetLocalScale().x, 0.f) << i;
     h.Advance(100);
     EXPECT_TRUE(game.keyboardClicksAllowed);
-    EXPECT_GT(game.TermGridGO->Child(0)->GetLocalScale().x, 0.f);
+    EXPECT_GT(h.Get("TermGridGO").Child(0)->GetLocalScale().x, 0.f);
     EXPECT_FALSE(game.switchedTermJustUsed);
     Miss(1);
 
@@ -363,7 +365,7 @@ TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) 
     UseHelp(TokenHelp::extraLife);
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 20);
     EXPECT_FALSE(game.keyboardClicksAllowed);
-    engine::GameObject* marker = game.GetErrorsGrid()->FindChild("2");
+    engine::GameObject* marker = h.Get("BackgroundGO/Errors/Grid").FindChild("2");
     ASSERT_NE(marker, nullptr);
     const std::u16string wrong = WrongLetters(game)[0];
 
@@ -389,7 +391,7 @@ TEST_F(Tokens, AnExtraLifeAtThreeErrorsTakesTheThirdMarkerAwayAfterHalfASecond) 
     h.Advance(40);
     EXPECT_EQ(game.errorsCount, 2);
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 2);
-    engine::GameObject* grid = game.GetErrorsGrid();
+    engine::GameObject* grid = &h.Get("BackgroundGO/Errors/Grid");
     ASSERT_EQ(grid->ChildCount(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(grid->Child(i)->FindChild(GONames::usedErrorGO)->IsActiveSelf(), i < 2) << i;
@@ -433,7 +435,7 @@ TEST_F(Tokens, AnExtraLetterPassesOverFoundLettersAndSignsAndRevealsEveryCellOfI
         const auto cells = game.theTerm->GetLetters();
         for (size_t i = 0; i < cells.size(); ++i)
             if (cells[i].GetValue() == letter && cells[i].IsGuessed() &&
-                TextOf(*game.TermGridGO->FindChild("Letter" + std::to_string(i))) == letter)
+                TextOf(*h.Get("TermGridGO").FindChild("Letter" + std::to_string(i))) == letter)
                 ++count;
         return count;
     };
@@ -471,9 +473,9 @@ TEST_F(Tokens, AnExtraLetterForTheLastHiddenLetterWinsTheTerm) {
     EXPECT_EQ(PlayerPrefsUtils::GetTermsWonCount(), 1);
     EXPECT_GE(PlayerPrefsUtils::GetNumberOfTokens(), 10);
     EXPECT_EQ(CounterText(), Number(PlayerPrefsUtils::GetNumberOfTokens()));
-    EXPECT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
     h.Advance(520);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     EXPECT_EQ(TextOf(h.Get("TermDialogPanelGO/Container/Title")),
               engine::ToUpper(Translations::Get(TK::termWinTitle, {u"1"})));
 }
@@ -516,7 +518,7 @@ TEST_F(Tokens, TheCountersTapStatesTheBalanceOfThatMoment) {
     h.Advance(1500);
     for (int balance : {35, 135}) {
         ASSERT_TRUE(h.Tap("TokenButtonGO"));
-        ASSERT_TRUE(game.DialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
         EXPECT_EQ(DialogTitle(), engine::ToUpper(Translations::Get(TK::tokensTitle)));
         EXPECT_EQ(DialogMessage(), Translations::Get(TK::tokensDescription, {Number(balance)}));
         EXPECT_TRUE(Shown("DialogPanelGO/Container/OK"));
@@ -540,12 +542,12 @@ TEST_P(CounterLayout, StandsRightOfThePlayAreaLevelWithThePoints) {
     testsupport::GameProbe& game = h.Launch();
     EXPECT_NEAR(game.GetTokensButtonHeight(), c.h, 0.001f);
     EXPECT_NEAR(game.GetTokensButtonWidth(), 2 * c.h, 0.001f);
-    engine::Vec2 position = game.TokenButtonGO->GetPosition();
+    engine::Vec2 position = h.Get("TokenButtonGO").GetPosition();
     EXPECT_NEAR(position.x, c.x, 0.01f);
-    EXPECT_EQ(position.y, game.BackgroundGO->FindChild(GONames::pointsGO)->GetPosition().y);
-    EXPECT_NEAR(game.TokenButtonGO->GetSize().x, 2 * c.h, 0.001f);
-    EXPECT_NEAR(game.TokenButtonGO->GetSize().y, c.h, 0.001f);
-    engine::Vec2 picture = game.TokenButtonGO->FindChild("Image")->GetSize();
+    EXPECT_EQ(position.y, h.Get("BackgroundGO").FindChild(GONames::pointsGO)->GetPosition().y);
+    EXPECT_NEAR(h.Get("TokenButtonGO").GetSize().x, 2 * c.h, 0.001f);
+    EXPECT_NEAR(h.Get("TokenButtonGO").GetSize().y, c.h, 0.001f);
+    engine::Vec2 picture = h.Get("TokenButtonGO").FindChild("Image")->GetSize();
     EXPECT_NEAR(picture.x, 0.85f * c.h, 0.001f);
     EXPECT_NEAR(picture.y, 0.85f * c.h, 0.001f);
 }
@@ -602,12 +604,12 @@ protected:
         if (moment() == Moment::underLossDialog) {
             LoseByPresses();
             h.Advance(100);
-            ASSERT_TRUE(Game().TermDialogPanelGO->IsActiveSelf());
+            ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
             return;
         }
         WinByPresses();
         h.Advance(200);
-        ASSERT_FALSE(Game().TermDialogPanelGO->IsActiveSelf());
+        ASSERT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
         if (moment() == Moment::duringTransition) {
             h.Advance(400);
             ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
@@ -650,7 +652,7 @@ protected:
             EXPECT_EQ(Game().pointsCount, before.points);
             return;
         }
-        ASSERT_TRUE(Game().TermDialogPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
         if (moment() != Moment::beforeWonGameDialog) {
             EXPECT_NE(Game().GetTermDialogText()->text.find(before.term->GetText()), std::u16string::npos);
         }
@@ -659,7 +661,7 @@ protected:
         ASSERT_TRUE(WaitForGate(h));
         EXPECT_NE(Game().theTerm, before.term);
         EXPECT_EQ(Game().errorsCount, 0);
-        EXPECT_EQ(Game().GetErrorsGrid()->ChildCount(), 4u);
+        EXPECT_EQ(h.Get("BackgroundGO/Errors/Grid").ChildCount(), 4u);
         EXPECT_EQ(Game().pointsCount, moment() == Moment::beforeWonTermDialog ? before.points : 0);
     }
 };
@@ -668,17 +670,17 @@ TEST_P(OutOfPlay, APricedHelpIsNotOffered) {
     Prepare();
     ASSERT_NO_FATAL_FAILURE(Reach());
     State before = Now();
-    Game().ShopPanelGO->SetActive(true);
+    h.Get("ShopPanelGO").SetActive(true);
     Game().OnTokenHelpClicked(help(), Game().errorsCount);
-    EXPECT_FALSE(Game().DialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
     ExpectUnchanged(before);
-    Game().ShopPanelGO->SetActive(false);
+    h.Get("ShopPanelGO").SetActive(false);
     ExpectTheTermEndsAsUsual(before);
 }
 
 TEST_P(OutOfPlay, YesOnAQuestionAskedInPlayDoesNothing) {
     Prepare();
-    Game().ShopPanelGO->SetActive(true);
+    h.Get("ShopPanelGO").SetActive(true);
     if (moment() != Moment::duringTransition) {
         Game().OnTokenHelpClicked(help(), Game().errorsCount);
         ASSERT_TRUE(Shown("DialogPanelGO/Container/Yes"));
@@ -690,8 +692,8 @@ TEST_P(OutOfPlay, YesOnAQuestionAskedInPlayDoesNothing) {
     else
         ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
     ExpectUnchanged(before);
-    EXPECT_TRUE(Game().ShopPanelGO->IsActiveSelf());
-    Game().ShopPanelGO->SetActive(false);
+    EXPECT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
+    h.Get("ShopPanelGO").SetActive(false);
     ExpectTheTermEndsAsUsual(before);
 }
 
@@ -718,7 +720,7 @@ TEST_P(ReplacedDuringTheWait, TheHelpEndsWithoutActing) {
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 500 - TextsOf(GetParam()).price);
     EXPECT_EQ(game.errorsCount, 0);
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
-    EXPECT_EQ(game.GetErrorsGrid()->ChildCount(), 4u);
+    EXPECT_EQ(h.Get("BackgroundGO/Errors/Grid").ChildCount(), 4u);
     EXPECT_TRUE(HiddenLetters(game).size() > 0);
     for (const TermLetter& cell : game.theTerm->GetLetters())
         EXPECT_FALSE(cell.IsGuessed());
@@ -788,7 +790,7 @@ TEST_P(HelpDuringTheReveal, LeavesTheKeysShutUntilTheTermIsShown) {
             h.Frame();
         ASSERT_FALSE(game.keyboardClicksAllowed) << (h.Engine().NowMicros() - start) / 1000 << " ms";
         if (GetParam() == TokenHelp::extraLife) {
-            EXPECT_EQ(game.TermGridGO->Child(0)->GetLocalScale().x,
+            EXPECT_EQ(h.Get("TermGridGO").Child(0)->GetLocalScale().x,
                       0.f); // the extra letter's redraw shows them
         }
     }
@@ -846,13 +848,13 @@ TEST_F(Tokens, AnExtraLifeEndingAfterItsTermWasWonStillTakesAnErrorAway) {
     h.Advance(200);
     EXPECT_EQ(game.errorsCount, 0);
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
-    EXPECT_FALSE(game.GetErrorsGrid()->Child(0)->FindChild(GONames::usedErrorGO)->IsActiveSelf());
+    EXPECT_FALSE(h.Get("BackgroundGO/Errors/Grid").Child(0)->FindChild(GONames::usedErrorGO)->IsActiveSelf());
     EXPECT_EQ(PlayerPrefsUtils::GetNumberOfTokens(), 910);
     EXPECT_EQ(SavedFlags(), (Flags{.letter = true, .switched = false, .life = true}));
     EXPECT_EQ(game.pointsCount, 1);
 
     h.Advance(300);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     ASSERT_TRUE(h.Tap("TermDialogPanelGO/Container/OK"));
     h.Advance(1100);
     ASSERT_TRUE(WaitForGate(h));

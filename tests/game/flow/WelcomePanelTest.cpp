@@ -1,8 +1,10 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Text/Unicode.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "support/GameHarness.h"
@@ -26,32 +28,28 @@ protected:
     }
 
     engine::GameObject* Tile(Language language) {
-        return game->GetWelcomeLanguagesGrid()->FindChild(EnumName(language));
+        return h.Get("WelcomePanelGO/Grid").FindChild(EnumName(language));
     }
 
     // Once the entry is over every part is in place and takes taps.
     void EndEntry() { h.Advance(2000); }
 
-    bool Tap(const std::string& path) {
-        bool tapped = h.Tap("WelcomePanelGO/" + path);
-        h.Frame();
-        return tapped;
-    }
+    bool Tap(const std::string& path) { return h.TapThenFrame("WelcomePanelGO/" + path); }
 
     void ExpectWelcomeIn(Language language) {
         for (Language each : testsupport::GameProbe::GetAllowedLanguages())
             EXPECT_EQ(Tile(each)->Find("Indicator/Selected")->IsActiveSelf(), each == language);
-        EXPECT_EQ(TextOf(game->GetWelcomeDescriptionText()),
+        EXPECT_EQ(TextOf(h.Get("WelcomePanelGO/Text")),
                   Translations::Get(TranslationKey::welcomeDescription, {}, language));
-        EXPECT_EQ(TextOf(game->GetWelcomeStartButton()),
+        EXPECT_EQ(TextOf(h.Get("WelcomePanelGO/StartButton")),
                   engine::ToUpper(Translations::Get(TranslationKey::welcomeStartButton, {}, language)));
-        EXPECT_EQ(TextOf(game->GetRulesMessage()),
+        EXPECT_EQ(TextOf(h.Get("RulesPanelGO/Container/Message")),
                   Translations::Get(TranslationKey::rulesMessage, {}, language));
     }
 
     std::vector<std::string> Heard() {
         std::vector<std::string> paths;
-        for (const auto& played : static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History())
+        for (const auto& played : h.Audio().History())
             paths.push_back(played.path);
         return paths;
     }
@@ -62,10 +60,10 @@ protected:
 
 TEST_F(WelcomePanel, TheTilesPopInOneByOneWhileThePartsMoveToTheirPlaces) {
     Launch();
-    engine::GameObject* grid = game->GetWelcomeLanguagesGrid();
-    engine::GameObject* description = game->GetWelcomeDescriptionText();
-    engine::GameObject* start = game->GetWelcomeStartButton();
-    engine::GameObject* rules = game->WelcomePanelGO->FindChild("RulesButton");
+    engine::GameObject* grid = &h.Get("WelcomePanelGO/Grid");
+    engine::GameObject* description = &h.Get("WelcomePanelGO/Text");
+    engine::GameObject* start = &h.Get("WelcomePanelGO/StartButton");
+    engine::GameObject* rules = h.Get("WelcomePanelGO").FindChild("RulesButton");
     engine::Vec2 descriptionAtFirst = description->GetPosition();
     auto scale = [&](Language language) { return Tile(language)->GetLocalScale().x; };
     auto elapsed = [&](int ms) { h.Advance(ms - static_cast<int>(h.Engine().Now() * 1000 - 16)); };
@@ -99,7 +97,7 @@ TEST_F(WelcomePanel, TheWinSoundPlaysAQuarterOfASecondInEvenAfterAnEarlyStart) {
     };
     h.Advance(200);
     EXPECT_EQ(wins(), 0);
-    game->GetWelcomeStartButton()->GetComponent<engine::Button>()->Click();
+    h.Get("WelcomePanelGO/StartButton").GetComponent<engine::Button>()->Click();
     h.Advance(100);
     EXPECT_EQ(wins(), 1);
 }
@@ -114,20 +112,20 @@ TEST_F(WelcomePanel, ATileSavesItsLanguageAtOnceButThePlayWaitsForStart) {
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::english);
     EXPECT_EQ(Translations::Get(TranslationKey::languagesTitle),
               Translations::Get(TranslationKey::languagesTitle, {}, Language::english));
-    EXPECT_EQ(TextOf(game->GetLanguagesTitleButton()),
+    EXPECT_EQ(TextOf(h.Get("LanguagePanelGO/Container/Title")),
               engine::ToUpper(Translations::Get(TranslationKey::languagesTitle, {}, Language::english)));
     EXPECT_EQ(game->theTerm, nullptr);
 
     // The rules open over the panel, at their top, in the language tapped last.
     ASSERT_TRUE(Tap("RulesButton"));
-    EXPECT_TRUE(game->RulesPanelGO->IsActiveInHierarchy());
-    EXPECT_EQ(TextOf(game->GetRulesTitleButton()),
+    EXPECT_TRUE(h.Get("RulesPanelGO").IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(h.Get("RulesPanelGO/Container/Title")),
               engine::ToUpper(Translations::Get(TranslationKey::rulesTitle, {}, Language::serbian)));
-    EXPECT_EQ(game->GetRulesMessage()->GetComponent<engine::ScrollView>()->normalizedPosition,
+    EXPECT_EQ(h.Get("RulesPanelGO/Container/Message").GetComponent<engine::ScrollView>()->normalizedPosition,
               (engine::Vec2{0, 1}));
     ASSERT_TRUE(h.Tap("RulesPanelGO/CloseButton"));
     h.Frame();
-    EXPECT_TRUE(game->WelcomePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("WelcomePanelGO").IsActiveSelf());
 }
 
 TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
@@ -135,7 +133,7 @@ TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
     EndEntry();
     ASSERT_TRUE(Tap("Grid/german"));
     ASSERT_TRUE(Tap("StartButton"));
-    EXPECT_FALSE(game->WelcomePanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("WelcomePanelGO").IsActiveSelf());
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::german);
     EXPECT_EQ(GameVC::keyboard->GetLetters().size(), 30u);
     EXPECT_EQ(game->temporarySelectedLanguage, Language::german);
@@ -147,7 +145,7 @@ TEST_F(WelcomePanel, StartBuildsTheChosenKeyboardAndStartsTheFirstGame) {
 
     testsupport::GameProbe& again = h.Relaunch();
     EXPECT_FALSE(again.isFirstLaunch);
-    EXPECT_FALSE(again.WelcomePanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("WelcomePanelGO").IsActiveSelf());
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::german);
 }
 
@@ -160,10 +158,10 @@ TEST(WelcomePanelCutOut, StartLiftsTheChosenKeyboardATenthOfAKeyOnAScreenWithACu
     ASSERT_TRUE(h.Tap("WelcomePanelGO/Grid/serbian"));
     ASSERT_TRUE(h.Tap("WelcomePanelGO/StartButton"));
     h.Frame();
-    ASSERT_EQ(game.KeyboardGridGO->ChildCount(), 30u);
-    EXPECT_EQ(game.KeyboardGridGO->Child(0)->GetComponentInChildren<engine::Text>()->text, u"А");
-    EXPECT_EQ(game.KeyboardGridGO->GetComponent<engine::GridLayout>()->constraintCount, 15);
-    EXPECT_FLOAT_EQ(game.KeyboardGridGO->GetPosition().y, scenePosition.y + 2210.f / 15 / 10);
+    ASSERT_EQ(h.Get("KeyboardGridGO").ChildCount(), 30u);
+    EXPECT_EQ(h.Get("KeyboardGridGO").Child(0)->GetComponentInChildren<engine::Text>()->text, u"А");
+    EXPECT_EQ(h.Get("KeyboardGridGO").GetComponent<engine::GridLayout>()->constraintCount, 15);
+    EXPECT_FLOAT_EQ(h.Get("KeyboardGridGO").GetPosition().y, scenePosition.y + 2210.f / 15 / 10);
     ASSERT_NE(game.theTerm, nullptr);
 }
 
@@ -181,7 +179,7 @@ TEST_F(WelcomePanel, ClosedBeforeStartItGreetsAgainWithTheTappedLanguage) {
     ASSERT_TRUE(Tap("Grid/filipino"));
     game = &h.Relaunch();
     EXPECT_TRUE(game->isFirstLaunch);
-    EXPECT_TRUE(game->WelcomePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("WelcomePanelGO").IsActiveSelf());
     EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::filipino);
     ExpectWelcomeIn(Language::filipino);
 }
@@ -189,20 +187,20 @@ TEST_F(WelcomePanel, ClosedBeforeStartItGreetsAgainWithTheTappedLanguage) {
 TEST_F(WelcomePanel, LayoutOnA1920By1080Screen) {
     Launch();
     float s = 1920.f / 13;
-    engine::GameObject* rules = game->WelcomePanelGO->FindChild("RulesButton");
+    engine::GameObject* rules = h.Get("WelcomePanelGO").FindChild("RulesButton");
     EXPECT_NEAR(rules->GetSize().x, 118.15385f, 1e-4);
     EXPECT_NEAR(rules->GetSize().y, 118.15385f, 1e-4);
-    EXPECT_EQ(game->GetWelcomeDescriptionText()->GetSize(), (engine::Vec2{1920, s}));
-    EXPECT_EQ(game->GetWelcomeStartButton()->GetSize(), (engine::Vec2{1920, s}));
-    auto* cells = game->GetWelcomeLanguagesGrid()->GetComponent<engine::GridLayout>();
+    EXPECT_EQ(h.Get("WelcomePanelGO/Text").GetSize(), (engine::Vec2{1920, s}));
+    EXPECT_EQ(h.Get("WelcomePanelGO/StartButton").GetSize(), (engine::Vec2{1920, s}));
+    auto* cells = h.Get("WelcomePanelGO/Grid").GetComponent<engine::GridLayout>();
     EXPECT_EQ(cells->cellSize, (engine::Vec2{189, 270}));
     EXPECT_FLOAT_EQ(cells->spacing.x, 75.6f);
     EXPECT_FLOAT_EQ(cells->spacing.y, 75.6f);
-    EXPECT_EQ(game->GetWelcomeDescriptionText()->GetComponent<engine::Text>()->maxSize, 48);
-    EXPECT_EQ(game->GetWelcomeStartButton()->GetComponentInChildren<engine::Text>()->maxSize, 57);
+    EXPECT_EQ(h.Get("WelcomePanelGO/Text").GetComponent<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("WelcomePanelGO/StartButton").GetComponentInChildren<engine::Text>()->maxSize, 57);
     const char16_t* names[] = {u"ENGLISH", u" СРПСКИ ", u"PILIPINO", u"DEUTSCH"};
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(TextOf(game->GetWelcomeLanguagesGrid()->Child(i)->FindChild("Name")), names[i]);
+        EXPECT_EQ(TextOf(h.Get("WelcomePanelGO/Grid").Child(i)->FindChild("Name")), names[i]);
 }
 
 } // namespace

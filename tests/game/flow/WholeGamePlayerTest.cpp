@@ -9,6 +9,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "services/ads/DemoAdPanel.h"
 #include "services/ads/DemoAdsClient.h"
@@ -199,13 +201,6 @@ void CollectButtons(engine::GameObject& root, engine::GameObject& object,
         CollectButtons(root, *object.Child(i), found);
 }
 
-std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (; object && object->Parent(); object = object->Parent())
-        path = "/" + object->Name() + path;
-    return path;
-}
-
 // ---- The player -------------------------------------------------------------------------------
 
 class Player {
@@ -246,7 +241,7 @@ public:
         CollectButtons(h.Scene().Root(), h.Scene().Root(), buttons);
         std::vector<engine::GameObject*> keys, others;
         for (engine::GameObject* button : buttons)
-            (button->Parent() == game.KeyboardGridGO ? keys : others).push_back(button);
+            (button->Parent() == &h.Get("KeyboardGridGO") ? keys : others).push_back(button);
 
         int roll = static_cast<int>(random() % 100);
         if (roll < 12 || buttons.empty()) {
@@ -282,10 +277,11 @@ public:
             auto& group = byParent[parents[random() % parents.size()]];
             target = group[random() % group.size()];
         }
-        std::string what = "tap " + PathOf(target);
-        if (target->Parent() == game.KeyboardGridGO)
+        std::string what = "tap " + testsupport::PathOf(*target);
+        if (target->Parent() == &h.Get("KeyboardGridGO"))
             what += " " + engine::ToUtf8(target->GetComponentInChildren<engine::Text>()->text);
-        ++taps[PathOf(target->Parent() == game.KeyboardGridGO ? target->Parent() : target)];
+        ++taps[testsupport::PathOf(target->Parent() == &h.Get("KeyboardGridGO") ? *target->Parent()
+                                                                                : *target)];
         TapObject(target);
         return what;
     }
@@ -345,7 +341,7 @@ public:
         ASSERT_LE(game.errorsCount, limit) << where;
         int balance = PlayerPrefsUtils::GetNumberOfTokens();
         ASSERT_GE(balance, 0) << where;
-        auto* tokens = game.TokenButtonGO->FindChild("Text")->GetComponentInChildren<engine::Text>();
+        auto* tokens = h.Get("TokenButtonGO").FindChild("Text")->GetComponentInChildren<engine::Text>();
         ASSERT_EQ(engine::ToUtf8(tokens->text), std::to_string(balance)) << where << ": tokens counter";
         ASSERT_EQ(PlayerPrefsUtils::GetPointsCount(), game.pointsCount) << where;
         ASSERT_EQ(PlayerPrefsUtils::GetErrorsCount(), game.errorsCount) << where;
@@ -357,13 +353,13 @@ public:
 
         // The points row: a win mark per point.
         int marks = 0;
-        engine::GameObject* pointsGrid = game.BackgroundGO->Find("Points/Grid");
+        engine::GameObject* pointsGrid = h.Get("BackgroundGO").Find("Points/Grid");
         for (int j = 1; pointsGrid && j <= Constants::guessesNeededForTheWin; ++j)
             if (auto* win = pointsGrid->Find("Point" + std::to_string(j) + "/Win"))
                 marks += win->IsActiveSelf() ? 1 : 0;
         ASSERT_EQ(marks, game.pointsCount) << where << ": points row";
         // The errors row: a marker per allowed error, the used ones marked.
-        engine::GameObject* errorsGrid = game.GetErrorsGrid();
+        engine::GameObject* errorsGrid = &h.Get("BackgroundGO/Errors/Grid");
         ASSERT_EQ(static_cast<int>(errorsGrid->ChildCount()), limit) << where << ": errors row";
         int used = 0;
         for (size_t i = 0; i < errorsGrid->ChildCount(); ++i)
@@ -374,21 +370,22 @@ public:
             return;
         ASSERT_TRUE(testsupport::SavedTermAgrees(game)) << where;
         auto cells = game.theTerm->GetLetters();
-        ASSERT_EQ(game.TermGridGO->ChildCount(), cells.size()) << where;
+        ASSERT_EQ(h.Get("TermGridGO").ChildCount(), cells.size()) << where;
         for (size_t i = 0; i < cells.size(); ++i) {
             std::u16string value = cells[i].GetValue();
             if (Term::IsPlaceholderSign(value) || Term::IsSpecialTermSign(value))
                 continue;
-            auto* text = game.TermGridGO->Child(i)->FindChild("Text")->GetComponentInChildren<engine::Text>();
+            auto* text =
+                h.Get("TermGridGO").Child(i)->FindChild("Text")->GetComponentInChildren<engine::Text>();
             ASSERT_EQ(text->text, cells[i].IsGuessed() ? value : u"") << where << " cell " << i;
         }
         Keyboard keys(GameVC::keyboard->GetLanguage());
         PlayerPrefsUtils::SetCurrentTermKeyboardLetters(keys);
         auto shown = GameVC::keyboard->GetLetters();
-        ASSERT_EQ(game.KeyboardGridGO->ChildCount(), shown.size()) << where;
+        ASSERT_EQ(h.Get("KeyboardGridGO").ChildCount(), shown.size()) << where;
         for (size_t i = 0; i < shown.size(); ++i) {
             ASSERT_EQ(keys.GetLetters()[i].IsUsed(), shown[i].IsUsed()) << where << " key " << i;
-            auto* text = game.KeyboardGridGO->Child(i)->GetComponentInChildren<engine::Text>();
+            auto* text = h.Get("KeyboardGridGO").Child(i)->GetComponentInChildren<engine::Text>();
             ASSERT_EQ(text->text, shown[i].GetValue()) << where << " key " << i;
             ASSERT_EQ(text->color.a == 38, shown[i].IsUsed()) << where << " key " << i << " drawn faded";
         }

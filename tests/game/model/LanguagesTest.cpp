@@ -1,5 +1,7 @@
 #include "engine/Text/Unicode.h"
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/CurrentKeyboard.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/LanguagesAndCategories.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +22,20 @@ TEST(Languages, CodesNamesAndMinimumCategories) {
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
-        EXPECT_EQ(GameVC::GetLanguageCode(c.language), c.code);
-        EXPECT_EQ(GameVC::GetLanguageTranslation(c.language), c.translation);
-        EXPECT_EQ(GameVC::GetMinimumNumberOfCategoriesPerLanguage(c.language), c.minimumCategories);
+        EXPECT_EQ(LanguagesAndCategories::GetLanguageCode(c.language), c.code);
+        EXPECT_EQ(LanguagesAndCategories::GetLanguageTranslation(c.language), c.translation);
+        EXPECT_EQ(LanguagesAndCategories::GetMinimumNumberOfCategoriesPerLanguage(c.language),
+                  c.minimumCategories);
     }
 }
 
 TEST(Languages, SerbianNameKeepsItsSpacesUpperCased) {
-    EXPECT_EQ(engine::ToUpper(GameVC::GetLanguageTranslation(Language::serbian)), u" СРПСКИ ");
+    EXPECT_EQ(engine::ToUpper(LanguagesAndCategories::GetLanguageTranslation(Language::serbian)),
+              u" СРПСКИ ");
 }
 
 TEST(Languages, AllCategoriesInAscendingOrder) {
-    const std::vector<TermCategory> categories = GameVC::GetAllCategories();
+    const std::vector<TermCategory> categories = LanguagesAndCategories::GetAllCategories();
     ASSERT_EQ(categories.size(), 30u);
     for (size_t i = 0; i < categories.size(); ++i)
         EXPECT_EQ(static_cast<size_t>(categories[i]), i);
@@ -40,12 +44,12 @@ TEST(Languages, AllCategoriesInAscendingOrder) {
 }
 
 TEST(Languages, CurrentKeyboardIsReplacedWhole) {
-    GameVC::keyboard = std::make_unique<Keyboard>(Language::english);
-    GameVC::keyboard->GetLetters()[0].SetAsUsed();
-    GameVC::keyboard = std::make_unique<Keyboard>(Language::german);
-    EXPECT_EQ(GameVC::keyboard->GetLanguage(), Language::german);
-    EXPECT_FALSE(GameVC::keyboard->GetLetters()[0].IsUsed());
-    GameVC::keyboard.reset();
+    CurrentKeyboard::keyboard = std::make_unique<Keyboard>(Language::english);
+    CurrentKeyboard::keyboard->GetLetters()[0].SetAsUsed();
+    CurrentKeyboard::keyboard = std::make_unique<Keyboard>(Language::german);
+    EXPECT_EQ(CurrentKeyboard::keyboard->GetLanguage(), Language::german);
+    EXPECT_FALSE(CurrentKeyboard::keyboard->GetLetters()[0].IsUsed());
+    CurrentKeyboard::keyboard.reset();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Text/Unicode.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/PrefsStore.h"
 

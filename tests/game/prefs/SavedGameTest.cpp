@@ -1,4 +1,6 @@
 #include "engine/Store/KeyValueStore.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/Bounded.h"
 #include "support/PrefsStore.h"

@@ -1,5 +1,6 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Text/Unicode.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/PrefsStore.h"
 

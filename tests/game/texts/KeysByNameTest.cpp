@@ -21,19 +21,22 @@ TEST_F(KeysByNameTest, EveryCategoryNamesItsTitleAndItsExplanation) {
         EXPECT_EQ(Translations::FindKey(std::string(names[i]) + "Explanation"),
                   KeyAt(static_cast<int>(i) + 30))
             << names[i];
-        EXPECT_EQ(GameVC::GetCategoryTranslation(category), Translations::Get(KeyAt(static_cast<int>(i))));
+        EXPECT_EQ(Translations::GetCategoryTranslation(category),
+                  Translations::Get(KeyAt(static_cast<int>(i))));
     }
     EXPECT_EQ(Translations::Get(*Translations::FindKey("eventHistoricalExplanation")), u"Battle, war, etc.");
 }
 
 TEST_F(KeysByNameTest, TheCategoryNameFollowsTheKeyboard) {
-    EXPECT_EQ(GameVC::GetCategoryTranslation(TermCategory::capitalEU), u"European\nState / Capital");
+    EXPECT_EQ(Translations::GetCategoryTranslation(TermCategory::capitalEU), u"European\nState / Capital");
     UseKeyboard(Language::serbian);
-    EXPECT_EQ(GameVC::GetCategoryTranslation(TermCategory::capitalEU), u"Држава у Европи\n/ престоница");
+    EXPECT_EQ(Translations::GetCategoryTranslation(TermCategory::capitalEU),
+              u"Држава у Европи\n/ престоница");
     UseKeyboard(Language::filipino);
-    EXPECT_EQ(GameVC::GetCategoryTranslation(TermCategory::adjective), u" Adjective ");
+    EXPECT_EQ(Translations::GetCategoryTranslation(TermCategory::adjective), u" Adjective ");
     UseKeyboard(Language::german);
-    EXPECT_EQ(GameVC::GetCategoryTranslation(TermCategory::capitalUS), u"Amerikanischer\nStaat / Hauptstadt");
+    EXPECT_EQ(Translations::GetCategoryTranslation(TermCategory::capitalUS),
+              u"Amerikanischer\nStaat / Hauptstadt");
 }
 
 // The error-free guess sits between the streaks and the game wins among the achievements but closes

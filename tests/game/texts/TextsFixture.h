@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Controllers/Game/GameVC.h"
+#include "game/Model/CurrentKeyboard.h"
 #include "game/Model/Keyboard.h"
 #include "game/Model/Language.h"
 #include "game/Translations/Translations.h"
@@ -26,15 +26,17 @@ inline TranslationKey KeyAt(int index) {
 class TextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedKeyboard = std::move(GameVC::keyboard);
+        savedKeyboard = std::move(CurrentKeyboard::keyboard);
         UseKeyboard(Language::english);
         Translations::SetContactAddress(contactAddress);
     }
     void TearDown() override {
-        GameVC::keyboard = std::move(savedKeyboard);
+        CurrentKeyboard::keyboard = std::move(savedKeyboard);
         Translations::SetContactAddress(u"");
     }
-    static void UseKeyboard(Language language) { GameVC::keyboard = std::make_unique<Keyboard>(language); }
+    static void UseKeyboard(Language language) {
+        CurrentKeyboard::keyboard = std::make_unique<Keyboard>(language);
+    }
 
 private:
     std::unique_ptr<Keyboard> savedKeyboard;

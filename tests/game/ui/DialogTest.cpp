@@ -4,6 +4,7 @@
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayout.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "support/GameHarness.h"
@@ -33,7 +34,7 @@ protected:
         game = &h.Launch();
     }
 
-    bool Open() const { return game->DialogPanelGO->IsActiveSelf(); }
+    bool Open() const { return h.Get("DialogPanelGO").IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
     testsupport::GameProbe* game = nullptr;
@@ -45,11 +46,11 @@ TEST_F(Dialog, IsLaidOutFromTheScreenAt1920x1080) {
         engine::GameObject* object;
         Vec2 position, size;
     } cases[] = {
-        {"container", game->GetDialogContainer(), {960, 540}, {1200, 675}},
-        {"title", game->GetDialogTitleButton(), {960, 877.5f}, {600, 120}},
-        {"No", game->GetDialogNoButton(), {816, 298.5f}, {240, 120}},
-        {"Yes", game->GetDialogYesButton(), {1104, 298.5f}, {240, 120}},
-        {"OK", game->GetDialogOKButton(), {960, 298.5f}, {240, 120}},
+        {"container", &h.Get("DialogPanelGO/Container"), {960, 540}, {1200, 675}},
+        {"title", &h.Get("DialogPanelGO/Container/Title"), {960, 877.5f}, {600, 120}},
+        {"No", &h.Get("DialogPanelGO/Container/No"), {816, 298.5f}, {240, 120}},
+        {"Yes", &h.Get("DialogPanelGO/Container/Yes"), {1104, 298.5f}, {240, 120}},
+        {"OK", &h.Get("DialogPanelGO/Container/OK"), {960, 298.5f}, {240, 120}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,13 +62,15 @@ TEST_F(Dialog, IsLaidOutFromTheScreenAt1920x1080) {
     EXPECT_FLOAT_EQ(game->GetDialogContainerWidth(), 1200);
     EXPECT_FLOAT_EQ(game->GetDialogContainerHeight(), 675);
 
-    auto* layout = game->GetDialogMessage()->FindChild("Container")->GetComponent<engine::VerticalLayout>();
+    auto* layout = h.Get("DialogPanelGO/Container/Message")
+                       .FindChild("Container")
+                       ->GetComponent<engine::VerticalLayout>();
     EXPECT_EQ(layout->padding.top, 120);
     EXPECT_EQ(layout->padding.bottom, 156);
-    auto* message = game->GetDialogMessage()->GetComponentInChildren<engine::Text>();
+    auto* message = h.Get("DialogPanelGO/Container/Message").GetComponentInChildren<engine::Text>();
     EXPECT_EQ(message->minSize, 38);
     EXPECT_EQ(message->maxSize, 38);
-    EXPECT_EQ(game->GetDialogTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("DialogPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
     for (const std::string& button : {no, yes, ok})
         EXPECT_EQ(h.Get(button).GetComponentInChildren<engine::Text>()->maxSize, 38) << button;
     Vec2 tokens = h.Get("DialogPanelGO/Container/TokensImage").GetSize();
@@ -78,22 +81,22 @@ TEST_F(Dialog, IsLaidOutFromTheScreenAt1920x1080) {
 TEST_F(Dialog, OKAndNoYesShowTheirOwnButtonsAndTheTitleRowOnlyWithATitle) {
     game->ShowOKDialog(u"", u"Line one\nline two", nullptr);
     EXPECT_TRUE(Open());
-    EXPECT_FALSE(game->GetDialogTitleButton()->IsActiveSelf());
-    EXPECT_FALSE(game->GetDialogNoButton()->IsActiveSelf());
-    EXPECT_FALSE(game->GetDialogYesButton()->IsActiveSelf());
-    EXPECT_TRUE(game->GetDialogOKButton()->IsActiveSelf());
-    EXPECT_EQ(TextOf(game->GetDialogMessage()), u"Line one\nline two");
-    EXPECT_EQ(TextOf(game->GetDialogOKButton()), u"OK");
+    EXPECT_FALSE(h.Get("DialogPanelGO/Container/Title").IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO/Container/No").IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO/Container/Yes").IsActiveSelf());
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/OK").IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Message")), u"Line one\nline two");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/OK")), u"OK");
 
     game->ShowNoYesDialog(u"Are you sure?", u"Really", nullptr, nullptr, nullptr, false);
-    EXPECT_TRUE(game->GetDialogTitleButton()->IsActiveSelf());
-    EXPECT_EQ(TextOf(game->GetDialogTitleButton()), u"ARE YOU SURE?");
-    EXPECT_EQ(TextOf(game->GetDialogMessage()), u"Really");
-    EXPECT_TRUE(game->GetDialogNoButton()->IsActiveSelf());
-    EXPECT_TRUE(game->GetDialogYesButton()->IsActiveSelf());
-    EXPECT_FALSE(game->GetDialogOKButton()->IsActiveSelf());
-    EXPECT_EQ(TextOf(game->GetDialogNoButton()), u"NO");
-    EXPECT_EQ(TextOf(game->GetDialogYesButton()), u"YES");
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/Title").IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Title")), u"ARE YOU SURE?");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Message")), u"Really");
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/No").IsActiveSelf());
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/Yes").IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO/Container/OK").IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/No")), u"NO");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Yes")), u"YES");
     EXPECT_FALSE(h.Get("DialogPanelGO/Container/TokensImage").IsActiveSelf());
 }
 
@@ -142,15 +145,15 @@ TEST_F(Dialog, ASecondDialogReplacesTheFirstAndItsActionsNeverRun) {
         u"First", u"First message", [&] { firstRan = true; }, [&] { firstRan = true; }, nullptr, false);
     bool secondRan = false;
     game->ShowOKDialog(u"Second", u"Second message", [&] { secondRan = true; });
-    EXPECT_EQ(TextOf(game->GetDialogTitleButton()), u"SECOND");
-    EXPECT_EQ(TextOf(game->GetDialogMessage()), u"Second message");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Title")), u"SECOND");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Message")), u"Second message");
     EXPECT_FALSE(h.Tap(no)); // hidden now
     ASSERT_TRUE(h.Tap(ok));
     EXPECT_TRUE(secondRan);
     EXPECT_FALSE(firstRan);
     // Wiring anew dropped the first dialog's handlers from No and Yes as well.
-    game->GetDialogNoButton()->GetComponent<engine::Button>()->Click();
-    game->GetDialogYesButton()->GetComponent<engine::Button>()->Click();
+    h.Get("DialogPanelGO/Container/No").GetComponent<engine::Button>()->Click();
+    h.Get("DialogPanelGO/Container/Yes").GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(firstRan);
 }
 
@@ -160,20 +163,20 @@ TEST_F(Dialog, AnActionMayOpenTheNextDialogAndThatOneStaysOpen) {
         false);
     ASSERT_TRUE(h.Tap(yes));
     EXPECT_TRUE(Open());
-    EXPECT_EQ(TextOf(game->GetDialogTitleButton()), u"DONE");
-    EXPECT_TRUE(game->GetDialogOKButton()->IsActiveSelf());
-    EXPECT_FALSE(game->GetDialogYesButton()->IsActiveSelf());
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Title")), u"DONE");
+    EXPECT_TRUE(h.Get("DialogPanelGO/Container/OK").IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO/Container/Yes").IsActiveSelf());
 }
 
 TEST_F(Dialog, TheLabelsFollowTheKeyboardLanguage) {
     GameVC::keyboard = std::make_unique<Keyboard>(Language::serbian);
     game->ShowNoYesDialog(u"Наслов", u"", nullptr, nullptr, nullptr, false);
-    EXPECT_EQ(TextOf(game->GetDialogNoButton()), u"НЕ");
-    EXPECT_EQ(TextOf(game->GetDialogYesButton()), u"ДА");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/No")), u"НЕ");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Yes")), u"ДА");
     GameVC::keyboard = std::make_unique<Keyboard>(Language::german);
     game->ShowNoYesDialog(u"Titel", u"", nullptr, nullptr, nullptr, false);
-    EXPECT_EQ(TextOf(game->GetDialogNoButton()), u"NEIN");
-    EXPECT_EQ(TextOf(game->GetDialogYesButton()), u"JA");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/No")), u"NEIN");
+    EXPECT_EQ(TextOf(h.Get("DialogPanelGO/Container/Yes")), u"JA");
 }
 
 TEST_F(Dialog, ALongMessageOpensScrolledToItsTop) {
@@ -182,7 +185,7 @@ TEST_F(Dialog, ALongMessageOpensScrolledToItsTop) {
         longMessage += u"A line of the message\n";
     game->ShowOKDialog(u"Long", longMessage, nullptr);
     h.Frame();
-    auto* scroll = game->GetDialogMessage()->GetComponent<engine::ScrollView>();
+    auto* scroll = h.Get("DialogPanelGO/Container/Message").GetComponent<engine::ScrollView>();
     ASSERT_GT(scroll->Overflow().y, 0);
     scroll->normalizedPosition = {0, 0};
     h.Tap(ok);
@@ -193,8 +196,8 @@ TEST_F(Dialog, ALongMessageOpensScrolledToItsTop) {
 
 TEST_F(Dialog, TheBackdropTakesEveryTapBeneathTheDialog) {
     // A button of the play area, outside the dialog's frame.
-    game->KeyboardGridGO->SetActive(false); // the keys stand there otherwise
-    auto& beneath = game->BackgroundGO->AddChild(std::make_unique<engine::GameObject>("Beneath"));
+    h.Get("KeyboardGridGO").SetActive(false); // the keys stand there otherwise
+    auto& beneath = h.Get("BackgroundGO").AddChild(std::make_unique<engine::GameObject>("Beneath"));
     beneath.AddComponent<engine::Image>();
     beneath.AddComponent<engine::Button>();
     beneath.SetSize({100, 100});

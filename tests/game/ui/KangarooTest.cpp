@@ -15,14 +15,14 @@ protected:
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         PlayerPrefsUtils::SetLanguage(language);
         testsupport::GameProbe& game = h.Launch();
-        figure = game.GetHangmanObject();
+        figure = &h.Get("BackgroundGO/Hangman");
         rope = &h.Get("BackgroundGO/Hangman/Rope");
         body = &h.Get("BackgroundGO/Hangman/Body");
         head = &h.Get("BackgroundGO/Hangman/Head");
         return game;
     }
     int Swooshes() {
-        const auto& played = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History();
+        const auto& played = h.Audio().History();
         return static_cast<int>(std::count_if(played.begin(), played.end(),
                                               [](const auto& p) { return p.path == "Audio/swoosh"; }));
     }
@@ -45,12 +45,12 @@ void ExpectSize(const engine::GameObject& part, float width, float height) {
 }
 
 TEST_F(Kangaroo, IsHiddenUntilTheWelcomePanelStartsTheGame) {
-    testsupport::GameProbe& game = h.Launch(); // an empty store: the first launch
-    ASSERT_NE(game.GetHangmanObject(), nullptr);
-    EXPECT_FALSE(game.GetHangmanObject()->IsActiveSelf());
-    EXPECT_EQ(game.GetHangmanObject()->GetSize().x, 1080);
-    EXPECT_EQ(game.GetHangmanObject()->GetPosition().x, 540);
-    EXPECT_EQ(game.GetHangmanObject()->GetPosition().y, 540);
+    h.Launch(); // an empty store: the first launch
+    ASSERT_NE(h.Scene().Find("BackgroundGO/Hangman"), nullptr);
+    EXPECT_FALSE(h.Get("BackgroundGO/Hangman").IsActiveSelf());
+    EXPECT_EQ(h.Get("BackgroundGO/Hangman").GetSize().x, 1080);
+    EXPECT_EQ(h.Get("BackgroundGO/Hangman").GetPosition().x, 540);
+    EXPECT_EQ(h.Get("BackgroundGO/Hangman").GetPosition().y, 540);
 }
 
 TEST_F(Kangaroo, RisesFromBelowUnderADroppingRopeAtTheStartOfTheFirstGame) {

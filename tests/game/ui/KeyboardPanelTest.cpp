@@ -2,6 +2,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
@@ -23,8 +25,8 @@ void SwitchKeyboard(testsupport::GameHarness& h, testsupport::GameProbe& game, L
     h.Frame();
 }
 
-engine::Text& KeyText(testsupport::GameProbe& game, size_t i) {
-    return *game.KeyboardGridGO->Child(i)->GetComponentInChildren<engine::Text>();
+engine::Text& KeyText(testsupport::Harness& h, size_t i) {
+    return *h.Get("KeyboardGridGO").Child(i)->GetComponentInChildren<engine::Text>();
 }
 
 // ---- Layout ------------------------------------------------------------------------------------
@@ -44,23 +46,23 @@ TEST_P(KeyboardRows, TwoRowsSpanTheSafeAreaExactly) {
     testsupport::GameHarness h(c.width, 1080, c.safeWidth);
     testsupport::GameProbe& game = LaunchNormally(h);
     SwitchKeyboard(h, game, c.language);
-    auto* grid = game.KeyboardGridGO->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("KeyboardGridGO").GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->constraintCount, c.columns);
     EXPECT_NEAR(grid->cellSize.x, c.key, 0.01);
     EXPECT_EQ(grid->spacing, (engine::Vec2{0, 0}));
     const size_t n = GameVC::keyboard->GetLetters().size();
-    ASSERT_EQ(game.KeyboardGridGO->ChildCount(), n);
+    ASSERT_EQ(h.Get("KeyboardGridGO").ChildCount(), n);
     const float safeWidth = c.safeWidth > 0 ? c.safeWidth : static_cast<float>(c.width);
     for (size_t row = 0; row < 2; ++row) {
-        engine::Rect first = game.KeyboardGridGO->Child(row * c.columns)->GetWorldRect();
-        engine::Rect last = game.KeyboardGridGO->Child(row * c.columns + c.columns - 1)->GetWorldRect();
+        engine::Rect first = h.Get("KeyboardGridGO").Child(row * c.columns)->GetWorldRect();
+        engine::Rect last = h.Get("KeyboardGridGO").Child(row * c.columns + c.columns - 1)->GetWorldRect();
         EXPECT_NEAR(last.x + last.width - first.x, safeWidth, 0.05) << "row " << row;
         EXPECT_NEAR(first.x + (last.x + last.width - first.x) / 2, c.width / 2.f, 0.05);
     }
     // The first half of the alphabet is the upper row.
-    EXPECT_GT(game.KeyboardGridGO->Child(0)->GetWorldRect().y,
-              game.KeyboardGridGO->Child(n - 1)->GetWorldRect().y);
-    EXPECT_EQ(KeyText(game, 0).text, GameVC::keyboard->GetLetters()[0].GetValue());
+    EXPECT_GT(h.Get("KeyboardGridGO").Child(0)->GetWorldRect().y,
+              h.Get("KeyboardGridGO").Child(n - 1)->GetWorldRect().y);
+    EXPECT_EQ(KeyText(h, 0).text, GameVC::keyboard->GetLetters()[0].GetValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardRows,
@@ -74,13 +76,13 @@ TEST(KeyboardLift, ATenthOfTheCurrentKeyAboveTheScenePositionHoweverManyChanges)
     testsupport::GameHarness h(2340, 1080, 2210);
     const engine::Vec2 scene = h.Get("KeyboardGridGO").GetPosition();
     testsupport::GameProbe& game = LaunchNormally(h);
-    EXPECT_NEAR(game.KeyboardGridGO->GetPosition().y - scene.y, 17, 0.001);
-    EXPECT_EQ(game.KeyboardGridGO->GetPosition().x, scene.x);
+    EXPECT_NEAR(h.Get("KeyboardGridGO").GetPosition().y - scene.y, 17, 0.001);
+    EXPECT_EQ(h.Get("KeyboardGridGO").GetPosition().x, scene.x);
     for (int round = 0; round < 3; ++round) {
         SwitchKeyboard(h, game, Language::serbian);
-        EXPECT_NEAR(game.KeyboardGridGO->GetPosition().y - scene.y, 14.7333f, 0.001);
+        EXPECT_NEAR(h.Get("KeyboardGridGO").GetPosition().y - scene.y, 14.7333f, 0.001);
         SwitchKeyboard(h, game, Language::english);
-        EXPECT_NEAR(game.KeyboardGridGO->GetPosition().y - scene.y, 17, 0.001);
+        EXPECT_NEAR(h.Get("KeyboardGridGO").GetPosition().y - scene.y, 17, 0.001);
     }
 }
 
@@ -89,7 +91,7 @@ TEST(KeyboardLift, NoneWhenTheSafeAreaIsTheWholeWidth) {
     const engine::Vec2 scene = h.Get("KeyboardGridGO").GetPosition();
     testsupport::GameProbe& game = LaunchNormally(h);
     SwitchKeyboard(h, game, Language::german);
-    EXPECT_EQ(game.KeyboardGridGO->GetPosition(), scene);
+    EXPECT_EQ(h.Get("KeyboardGridGO").GetPosition(), scene);
 }
 
 // ---- Keys --------------------------------------------------------------------------------------
@@ -104,17 +106,17 @@ TEST(KeyboardKeys, UsedKeysFadeUntilTheNextTermAndFacesNeverChange) {
     const float d = static_cast<float>(game.GetKeyboardLetterSize() * 0.023);
     auto keys = GameVC::keyboard->GetLetters();
     for (size_t i = 0; i < keys.size(); ++i) {
-        engine::Text& text = KeyText(game, i);
+        engine::Text& text = KeyText(h, i);
         const engine::Color expected{251, 207, 153, static_cast<uint8_t>(keys[i].IsUsed() ? 38 : 255)};
         EXPECT_EQ(text.color, expected) << i;
         EXPECT_EQ(text.Owner()->GetComponent<engine::Shadow>()->effectDistance, (engine::Vec2{d, d}));
-        engine::GameObject* face = game.KeyboardGridGO->Child(i)->FindChild("Image");
+        engine::GameObject* face = h.Get("KeyboardGridGO").Child(i)->FindChild("Image");
         EXPECT_EQ(face->GetComponent<engine::Image>()->color, (engine::Color{46, 7, 58, 177}));
     }
 
     game.SetNewTerm();
     for (size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(KeyText(game, i).color.a, 255) << i;
+        EXPECT_EQ(KeyText(h, i).color.a, 255) << i;
 }
 
 TEST(KeyboardKeys, ATapCountsOnlyWhileTheGateIsOpen) {
@@ -151,7 +153,7 @@ TEST(KeyboardKeys, OfTwoTapsInOneMomentOnlyTheFirstCounts) {
     ASSERT_GE(misses.size(), 2u);
     auto& input = h.Engine().GetInput();
     for (size_t i : {misses[0], misses[1]}) {
-        const engine::Vec2 at = game.KeyboardGridGO->Child(i)->GetWorldRect().Center();
+        const engine::Vec2 at = h.Get("KeyboardGridGO").Child(i)->GetWorldRect().Center();
         input.PointerDown(at);
         input.PointerUp(at);
     }

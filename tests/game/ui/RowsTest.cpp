@@ -1,6 +1,10 @@
 #include "engine/Audio/AudioDevice.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
+#include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
@@ -11,9 +15,9 @@
 namespace {
 
 // The names of the error markers in order, each with "*" when it shows a used life.
-std::string Markers(testsupport::GameProbe& game) {
+std::string Markers(testsupport::Harness& h) {
     std::string names;
-    engine::GameObject* grid = game.GetErrorsGrid();
+    engine::GameObject* grid = &h.Get("BackgroundGO/Errors/Grid");
     for (size_t i = 0; i < grid->ChildCount(); ++i) {
         engine::GameObject* marker = grid->Child(i);
         names += (i ? " " : "") + marker->Name() + (marker->FindChild("Used")->IsActiveSelf() ? "*" : "");
@@ -40,7 +44,7 @@ protected:
         return marks;
     }
     std::string LastSound() {
-        const auto& played = static_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio()).History();
+        const auto& played = h.Audio().History();
         return played.empty() ? "" : played.back().path;
     }
 
@@ -106,7 +110,7 @@ TEST_F(Rows, TheErrorsRowHoldsAMarkerPerLifeWithTheUsedOnesMarked) {
         testsupport::GameProbe& game = fresh.Launch();
         game.errorsCount = c.errors;
         game.RefreshErrorsUI();
-        EXPECT_EQ(Markers(game), c.markers);
+        EXPECT_EQ(Markers(fresh), c.markers);
         EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), c.errors);
     }
 }
@@ -115,12 +119,12 @@ TEST_F(Rows, ANewTermClearsTheUsedMarkersAndSavesTheCount) {
     testsupport::GameProbe& game = Launch();
     game.errorsCount = 2;
     game.RefreshErrorsUI();
-    EXPECT_EQ(Markers(game), "0* 1* 2 3");
+    EXPECT_EQ(Markers(h), "0* 1* 2 3");
     game.SetNewTerm();
-    EXPECT_EQ(Markers(game), "0 1 2 3");
+    EXPECT_EQ(Markers(h), "0 1 2 3");
     EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), 0);
     h.Frame(); // the markers destroyed by the redraw are gone for good
-    EXPECT_EQ(game.GetErrorsGrid()->ChildCount(), 4u);
+    EXPECT_EQ(h.Get("BackgroundGO/Errors/Grid").ChildCount(), 4u);
 }
 
 TEST_F(Rows, ThePointsRowMarksTheWonPointsAndTheLostOne) {
@@ -164,7 +168,7 @@ TEST_F(Rows, FollowTheMissesUpToALostTerm) {
         if (game.theTerm->GetText().find(key.GetValue()) != std::u16string::npos)
             continue;
         game.OnClickedLetter(key);
-        EXPECT_EQ(Markers(game), expected[misses]);
+        EXPECT_EQ(Markers(h), expected[misses]);
         EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), static_cast<int>(++misses));
     }
     ASSERT_EQ(misses, expected.size());
@@ -190,12 +194,14 @@ TEST_F(Rows, EachRowExplainsItselfWhenTapped) {
         SCOPED_TRACE(c.path);
         ASSERT_TRUE(h.Tap(c.path));
         EXPECT_EQ(LastSound(), "Audio/button");
-        ASSERT_TRUE(game.DialogPanelGO->IsActiveSelf());
-        EXPECT_EQ(game.GetDialogTitleButton()->GetComponentInChildren<engine::Text>()->text, c.title);
-        EXPECT_EQ(game.GetDialogMessage()->GetComponentInChildren<engine::Text>()->text, c.message);
-        EXPECT_FALSE(game.GetDialogNoButton()->IsActiveSelf());
+        ASSERT_TRUE(h.Get("DialogPanelGO").IsActiveSelf());
+        EXPECT_EQ(h.Get("DialogPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->text,
+                  c.title);
+        EXPECT_EQ(h.Get("DialogPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->text,
+                  c.message);
+        EXPECT_FALSE(h.Get("DialogPanelGO/Container/No").IsActiveSelf());
         ASSERT_TRUE(h.Tap("DialogPanelGO/Container/OK"));
-        EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
+        EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
     }
 }
 
@@ -207,7 +213,7 @@ TEST_F(Rows, TheCategoryTapDoesNothingWithoutATerm) {
     ASSERT_TRUE(button->HasHandler());
     button->Click();
     EXPECT_EQ(LastSound(), "");
-    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
 }
 
 } // namespace

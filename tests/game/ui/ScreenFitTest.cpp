@@ -16,6 +16,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Rect;
+using testsupport::PathOf;
 
 struct Screen {
     int width, height;
@@ -28,13 +29,6 @@ const Screen upToThePhoneShape[] = {
     {1280, 720, 0, "1280x720"}, {1920, 1080, 0, "1920x1080"}, {2340, 1080, 2210, "2340x1080-safe2210"}};
 const Screen wider[] = {
     {2400, 1080, 2000, "2400x1080-safe2000"}, {2560, 1080, 0, "2560x1080"}, {3440, 1440, 0, "3440x1440"}};
-
-std::string PathOf(const GameObject& obj) {
-    std::string path = obj.Name();
-    for (const GameObject* p = obj.Parent(); p && !p->Name().empty(); p = p->Parent())
-        path = p->Name() + "/" + path;
-    return path;
-}
 
 std::string Describe(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + "x" +
@@ -98,13 +92,14 @@ TEST_P(ScreenFit, NothingLeavesTheScreen) {
     };
     expectInside("the play area");
     const std::vector<std::pair<const char*, std::function<void()>>> panels = {
-        {"menu", [&] { h->TapAt(game->MenuButtonGO->GetWorldRect().Center()); }},
-        {"shop", [&] { h->TapAt(game->ShopButtonGO->GetWorldRect().Center()); }},
-        {"achievements", [&] { h->TapAt(game->AchievementsButtonGO->GetWorldRect().Center()); }},
+        {"menu", [&] { h->TapAt(h->Get("OptionsGridGO/MenuButtonGO").GetWorldRect().Center()); }},
+        {"shop", [&] { h->TapAt(h->Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center()); }},
+        {"achievements",
+         [&] { h->TapAt(h->Get("OptionsGridGO/AchievementsButtonGO").GetWorldRect().Center()); }},
         {"categories", [&] { game->OpenCategoriesFromMenu(); }},
         {"languages", [&] { game->OpenLanguagesFromMenu(); }},
         {"rules", [&] { game->ShowRules(); }},
-        {"tokens dialog", [&] { h->TapAt(game->TokenButtonGO->GetWorldRect().Center()); }},
+        {"tokens dialog", [&] { h->TapAt(h->Get("TokenButtonGO").GetWorldRect().Center()); }},
         {"term dialog",
          [&] {
              game->ShowTermDialog(TermDialogType::termWin, u"Level 2", u"A term\n\n+10 tokens", nullptr,
@@ -114,16 +109,17 @@ TEST_P(ScreenFit, NothingLeavesTheScreen) {
     for (const auto& [name, open] : panels) {
         open();
         expectInside(name);
-        for (GameObject* panel : {game->MenuPanelGO, game->ShopPanelGO, game->AchievementsPanelGO,
-                                  game->CategoriesSelectionPanelGO, game->LanguagePanelGO, game->RulesPanelGO,
-                                  game->DialogPanelGO, game->TermDialogPanelGO})
+        for (GameObject* panel :
+             {&h->Get("MenuPanelGO"), &h->Get("ShopPanelGO"), &h->Get("AchievementsPanelGO"),
+              &h->Get("CategoriesSelectionPanelGO"), &h->Get("LanguagePanelGO"), &h->Get("RulesPanelGO"),
+              &h->Get("DialogPanelGO"), &h->Get("TermDialogPanelGO")})
             panel->SetActive(false);
     }
 }
 
 // No button of the play area lies over another, and the option buttons keep off the keyboard.
 TEST_P(ScreenFit, ThePlayAreasButtonsKeepApart) {
-    std::vector<GameObject*> buttons = {game->TokenButtonGO, &h->Get("BackgroundGO/Category"),
+    std::vector<GameObject*> buttons = {&h->Get("TokenButtonGO"), &h->Get("BackgroundGO/Category"),
                                         &h->Get("BackgroundGO/Errors"), &h->Get("BackgroundGO/Points"),
                                         &h->Get("BackgroundGO/StoreGameButtonPrefab")};
     GameObject& options = h->Get("OptionsGridGO");
@@ -134,7 +130,7 @@ TEST_P(ScreenFit, ThePlayAreasButtonsKeepApart) {
             EXPECT_FALSE(Overlap(buttons[i]->GetWorldRect(), buttons[j]->GetWorldRect()))
                 << PathOf(*buttons[i]) << " at " << Describe(buttons[i]->GetWorldRect()) << " over "
                 << PathOf(*buttons[j]) << " at " << Describe(buttons[j]->GetWorldRect());
-    float keyboardTop = game->KeyboardGridGO->GetPosition().y + game->GetKeyboardHeight();
+    float keyboardTop = h->Get("KeyboardGridGO").GetPosition().y + game->GetKeyboardHeight();
     for (size_t i = 0; i < options.ChildCount(); ++i)
         EXPECT_GE(options.Child(i)->GetWorldRect().y, keyboardTop) << options.Child(i)->Name();
 }
@@ -148,10 +144,10 @@ TEST_P(AsComputed, TheMenuAndTheOptionButtons) {
     float u = game->GetButtonHeight();
     float c = game->GetMenuCellSize();
     float menuHeight = c * 3 + u;
-    EXPECT_EQ(game->GetMenuContainer()->GetSize().y, menuHeight);
-    EXPECT_EQ(game->GetMenuTitleButton()->GetPosition().y,
+    EXPECT_EQ(h->Get("MenuPanelGO/Container").GetSize().y, menuHeight);
+    EXPECT_EQ(h->Get("MenuPanelGO/Container/Title").GetPosition().y,
               static_cast<float>((s.height / 2) + menuHeight * 0.5));
-    EXPECT_EQ(game->GetMenuCloseButton()->GetPosition().y,
+    EXPECT_EQ(h->Get("MenuPanelGO/CloseButton").GetPosition().y,
               static_cast<float>((u / 3) * 2 + (s.height - menuHeight) * 0.5));
 
     double p = game->GetTermGridCellHeight();
@@ -163,7 +159,7 @@ TEST_P(AsComputed, TheMenuAndTheOptionButtons) {
     GameObject& options = h->Get("OptionsGridGO");
     EXPECT_EQ(options.GetComponent<engine::GridLayout>()->cellSize, (engine::Vec2{o, o}));
     EXPECT_EQ(options.GetComponent<engine::GridLayout>()->spacing, (engine::Vec2{gap, gap}));
-    EXPECT_EQ(options.GetPosition(), (engine::Vec2{game->TokenButtonGO->GetPosition().x + th / 3,
+    EXPECT_EQ(options.GetPosition(), (engine::Vec2{h->Get("TokenButtonGO").GetPosition().x + th / 3,
                                                    kh + (H - th - kh) * 0.5f + (o + gap) * 3 * 0.5f}));
 }
 

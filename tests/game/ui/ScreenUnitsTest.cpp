@@ -1,3 +1,4 @@
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
@@ -54,18 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneHelpers, WiringAgainLeavesOnlyTheLastAction) {
     testsupport::GameHarness h;
     PlayerPrefsUtils::IncrementTermsPlayedCount(); // no welcome panel over the screen
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     int first = 0, second = 0;
-    testsupport::GameProbe::SetOnClickAction(game.TokenButtonGO, [&] { ++first; });
-    testsupport::GameProbe::SetOnClickAction(game.TokenButtonGO, [&] { ++second; });
+    testsupport::GameProbe::SetOnClickAction(&h.Get("TokenButtonGO"), [&] { ++first; });
+    testsupport::GameProbe::SetOnClickAction(&h.Get("TokenButtonGO"), [&] { ++second; });
     EXPECT_TRUE(h.Tap("TokenButtonGO"));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     // None and an object without a button are safe.
     testsupport::GameProbe::SetOnClickAction(static_cast<engine::GameObject*>(nullptr), [] {});
-    testsupport::GameProbe::ResetGameObject(game.TermGridGO);
-    testsupport::GameProbe::ResetGameObject(game.TermGridGO);
-    EXPECT_EQ(game.TermGridGO->ChildCount(), 0u);
+    testsupport::GameProbe::ResetGameObject(&h.Get("TermGridGO"));
+    testsupport::GameProbe::ResetGameObject(&h.Get("TermGridGO"));
+    EXPECT_EQ(h.Get("TermGridGO").ChildCount(), 0u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
@@ -42,7 +44,7 @@ TEST(StartUp, AFirstLaunchShowsTheWelcomePanelAndDrawsNoTerm) {
     testsupport::GameHarness h;
     testsupport::GameProbe& game = h.Launch();
     EXPECT_TRUE(game.isFirstLaunch);
-    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("WelcomePanelGO").IsActiveSelf());
     EXPECT_EQ(game.theTerm, nullptr);
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 0);
     ASSERT_NE(GameVC::keyboard, nullptr);
@@ -57,7 +59,7 @@ TEST(StartUp, WithoutAGameInProgressANewGameStarts) {
     PlayerPrefsUtils::SetGameInProgressValue(false);
     testsupport::GameProbe& game = h.Launch();
     EXPECT_FALSE(game.isFirstLaunch);
-    EXPECT_FALSE(game.WelcomePanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("WelcomePanelGO").IsActiveSelf());
     ASSERT_NE(game.theTerm, nullptr);
     EXPECT_EQ(PlayerPrefsUtils::GetTermsPlayedCount(), 6);
     EXPECT_EQ(game.pointsCount, 0);
@@ -170,7 +172,7 @@ TEST(StartUp, SavedNumbersOutOfTheirRangesAreReadWithinThem) {
         EXPECT_EQ(PlayerPrefsUtils::GetPointsCount(), c.points);
         EXPECT_EQ(PlayerPrefsUtils::GetErrorsCount(), c.errors);
         // One marker per life, the used ones marked; one win mark per point.
-        engine::GameObject* errors = game.GetErrorsGrid();
+        engine::GameObject* errors = &h.Get("BackgroundGO/Errors/Grid");
         ASSERT_EQ(errors->ChildCount(), static_cast<size_t>(c.limit));
         int used = 0;
         for (size_t i = 0; i < errors->ChildCount(); ++i)
@@ -227,10 +229,10 @@ TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
     testsupport::GameProbe& game = h.Launch();
     auto askedAfterNewTerm = [&](int points) {
-        game.DialogPanelGO->SetActive(false);
+        h.Get("DialogPanelGO").SetActive(false);
         game.pointsCount = points;
         game.SetNewTerm();
-        return game.DialogPanelGO->IsActiveSelf();
+        return h.Get("DialogPanelGO").IsActiveSelf();
     };
     for (int i = 0; i < 30; ++i)
         PlayerPrefsUtils::IncrementTermsWonCount();
@@ -239,9 +241,9 @@ TEST(StartUp, TheRatingPromptAsksOnceWhenAllThreeConditionsHold) {
     EXPECT_FALSE(askedAfterNewTerm(0));
     EXPECT_FALSE(askedAfterNewTerm(2));
     EXPECT_TRUE(askedAfterNewTerm(1));
-    EXPECT_EQ(game.GetDialogTitleButton()->GetComponentInChildren<engine::Text>()->text,
+    EXPECT_EQ(h.Get("DialogPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->text,
               engine::ToUpper(Translations::Get(TranslationKey::feedbackTitle)));
-    EXPECT_EQ(game.GetDialogMessage()->GetComponentInChildren<engine::Text>()->text,
+    EXPECT_EQ(h.Get("DialogPanelGO/Container/Message").GetComponentInChildren<engine::Text>()->text,
               Translations::Get(TranslationKey::feedbackMessage));
     EXPECT_TRUE(askedAfterNewTerm(1)); // until it is answered
 
@@ -263,7 +265,7 @@ TEST(StartUp, YesToTheRatingPromptRecordsItAndOpensTheStorePage) {
     game.pointsCount = 1;
     game.SetNewTerm();
     ASSERT_TRUE(h.Tap("DialogPanelGO/Container/Yes"));
-    EXPECT_FALSE(game.DialogPanelGO->IsActiveSelf());
+    EXPECT_FALSE(h.Get("DialogPanelGO").IsActiveSelf());
     EXPECT_TRUE(PlayerPrefsUtils::UserSaidYesToRateApp());
     EXPECT_EQ(h.Engine().GetApplication().OpenedUrls().size(), 1u);
     EXPECT_TRUE(PlayerPrefsUtils::WasUserAskedToRateApp());
@@ -271,14 +273,14 @@ TEST(StartUp, YesToTheRatingPromptRecordsItAndOpensTheStorePage) {
 
 TEST(StartUp, TheBackKeyOnTheDesktopDoesNothingAndExitMovesToTheBackground) {
     testsupport::GameHarness h;
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     h.PressBack();
     h.Frame();
     EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 0);
-    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("WelcomePanelGO").IsActiveSelf());
     Utils::CloseAndroidApp();
     EXPECT_EQ(h.Engine().GetApplication().BackgroundMoves(), 1);
-    EXPECT_TRUE(game.WelcomePanelGO->IsActiveSelf());
+    EXPECT_TRUE(h.Get("WelcomePanelGO").IsActiveSelf());
 }
 
 } // namespace

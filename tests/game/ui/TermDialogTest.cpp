@@ -4,6 +4,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
@@ -30,7 +31,7 @@ protected:
         game = &h.Launch();
     }
 
-    bool Open() const { return game->TermDialogPanelGO->IsActiveSelf(); }
+    bool Open() const { return h.Get("TermDialogPanelGO").IsActiveSelf(); }
     bool Shown(engine::GameObject* obj) const { return obj->IsActiveSelf(); }
 
     testsupport::GameHarness h{1920, 1080};
@@ -44,13 +45,13 @@ TEST_F(TermDialog, IsLaidOutFromTheScreenAt1920x1080AndRePlacedAtEveryShowing) {
             engine::GameObject* object;
             Vec2 position, size;
         } cases[] = {
-            {"container", game->GetTermDialogContainer(), {960, 540}, {1200, 910}},
-            {"title", game->GetTermDialogTitleButton(), {960, 995}, {600, 120}},
-            {"OK", game->GetTermDialogOKButton(), {960, 181}, {240, 120}},
-            {"No", game->GetTermDialogNoButton(), {735.6f, 207.4f}, {408, 204}},
-            {"Yes", game->GetTermDialogYesButton(), {1184.4f, 207.4f}, {408, 204}},
-            {"happy", game->GetTermDialogHappyImage(), {}, {144, 144}},
-            {"sad", game->GetTermDialogSadImage(), {}, {120, 120}},
+            {"container", &h.Get("TermDialogPanelGO/Container"), {960, 540}, {1200, 910}},
+            {"title", &h.Get("TermDialogPanelGO/Container/Title"), {960, 995}, {600, 120}},
+            {"OK", &h.Get("TermDialogPanelGO/Container/OK"), {960, 181}, {240, 120}},
+            {"No", &h.Get("TermDialogPanelGO/Container/No"), {735.6f, 207.4f}, {408, 204}},
+            {"Yes", &h.Get("TermDialogPanelGO/Container/Yes"), {1184.4f, 207.4f}, {408, 204}},
+            {"happy", &h.Get("TermDialogPanelGO/Container/Content/Happy"), {}, {144, 144}},
+            {"sad", &h.Get("TermDialogPanelGO/Container/Content/Sad"), {}, {120, 120}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -68,19 +69,19 @@ TEST_F(TermDialog, IsLaidOutFromTheScreenAt1920x1080AndRePlacedAtEveryShowing) {
     EXPECT_FLOAT_EQ(game->GetTermDialogContainerHeight(), 910);
     EXPECT_FLOAT_EQ(game->GetTermDialogContainerWidth(), 1200);
     EXPECT_FLOAT_EQ(game->GetTermDialogButtonHeight(), 204);
-    auto* grid = game->GetTermDialogAchievementsGrid()->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("TermDialogPanelGO/Container/Content/Achievements").GetComponent<engine::GridLayout>();
     EXPECT_FLOAT_EQ(grid->cellSize.x, 499.2f);
     EXPECT_FLOAT_EQ(grid->cellSize.y, 240);
     EXPECT_EQ(grid->spacing, (Vec2{0, 0}));
     EXPECT_EQ(grid->padding.top, 0);
-    EXPECT_EQ(game->GetTermDialogTitleButton()->GetComponentInChildren<engine::Text>()->maxSize, 48);
+    EXPECT_EQ(h.Get("TermDialogPanelGO/Container/Title").GetComponentInChildren<engine::Text>()->maxSize, 48);
     EXPECT_EQ(game->GetTermDialogText()->maxSize, 38);
-    EXPECT_EQ(game->GetTermDialogOKButton()->GetComponentInChildren<engine::Text>()->maxSize, 38);
+    EXPECT_EQ(h.Get("TermDialogPanelGO/Container/OK").GetComponentInChildren<engine::Text>()->maxSize, 38);
 
-    for (auto* moved : {game->GetTermDialogContainer(), game->GetTermDialogTitleButton(),
-                        game->GetTermDialogOKButton(), game->GetTermDialogNoButton()})
+    for (auto* moved : {&h.Get("TermDialogPanelGO/Container"), &h.Get("TermDialogPanelGO/Container/Title"),
+                        &h.Get("TermDialogPanelGO/Container/OK"), &h.Get("TermDialogPanelGO/Container/No")})
         moved->SetPosition({10, 10});
-    game->GetTermDialogContainer()->SetSize({10, 10});
+    h.Get("TermDialogPanelGO/Container").SetSize({10, 10});
     game->ShowTermDialog(TermDialogType::termWin, u"Title", u"Message", nullptr, false, u"");
     check();
 }
@@ -109,36 +110,37 @@ TEST_F(TermDialog, EachKindShowsItsTextsAndPictureInTheKeyboardLanguage) {
         std::u16string message = u"Piece of cake\nEasy.\n\n+10 tokens";
         game->ShowTermDialog(c.type, title, message, nullptr, false, Translations::Get(c.okKey));
         EXPECT_TRUE(Open());
-        EXPECT_EQ(TextOf(game->GetTermDialogTitleButton()), engine::ToUpper(title));
+        EXPECT_EQ(TextOf(h.Get("TermDialogPanelGO/Container/Title")), engine::ToUpper(title));
         EXPECT_EQ(game->GetTermDialogText()->text, message);
-        EXPECT_EQ(TextOf(game->GetTermDialogOKButton()), c.label);
-        EXPECT_TRUE(Shown(game->GetTermDialogOKButton()));
-        EXPECT_FALSE(Shown(game->GetTermDialogNoButton()));
-        EXPECT_FALSE(Shown(game->GetTermDialogYesButton()));
-        EXPECT_EQ(Shown(game->GetTermDialogHappyImage()), c.happy);
-        EXPECT_EQ(Shown(game->GetTermDialogSadImage()), c.sad);
+        EXPECT_EQ(TextOf(h.Get("TermDialogPanelGO/Container/OK")), c.label);
+        EXPECT_TRUE(Shown(&h.Get("TermDialogPanelGO/Container/OK")));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/No")));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/Yes")));
+        EXPECT_EQ(Shown(&h.Get("TermDialogPanelGO/Container/Content/Happy")), c.happy);
+        EXPECT_EQ(Shown(&h.Get("TermDialogPanelGO/Container/Content/Sad")), c.sad);
     }
-    EXPECT_EQ(TextOf(game->GetTermDialogTitleButton()), u"STUFE 3 ABGESCHLOSSEN!");
+    EXPECT_EQ(TextOf(h.Get("TermDialogPanelGO/Container/Title")), u"STUFE 3 ABGESCHLOSSEN!");
 }
 
 TEST_F(TermDialog, NewAchievementsTakeThePlaceOfTheHappyPicture) {
     for (int i = 0; i < 2; ++i)
-        engine::Instantiate(*game->AchievementSmallPrefab, *game->GetTermDialogAchievementsGrid());
+        engine::Instantiate(*h.Scene().Template("AchievementSmallPrefab"),
+                            h.Get("TermDialogPanelGO/Container/Content/Achievements"));
     for (TermDialogType type : {TermDialogType::termWin, TermDialogType::gameWin}) {
         game->ShowTermDialog(type, u"Won", u"Message", nullptr, true, u"Next");
-        EXPECT_FALSE(Shown(game->GetTermDialogHappyImage()));
-        EXPECT_FALSE(Shown(game->GetTermDialogSadImage()));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/Content/Happy")));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/Content/Sad")));
     }
     // The two items stand side by side inside the frame, above the buttons.
     h.Frame();
-    engine::GameObject* grid = game->GetTermDialogAchievementsGrid();
+    engine::GameObject* grid = &h.Get("TermDialogPanelGO/Container/Content/Achievements");
     engine::Rect first = grid->Child(0)->GetWorldRect(), second = grid->Child(1)->GetWorldRect();
-    engine::Rect frame = game->GetTermDialogContainer()->GetWorldRect();
+    engine::Rect frame = h.Get("TermDialogPanelGO/Container").GetWorldRect();
     EXPECT_FLOAT_EQ(first.y, second.y);
     EXPECT_NEAR(second.x - first.x, 499.2f, 1e-3);
     EXPECT_GE(first.x, frame.x);
     EXPECT_LE(second.x + second.width, frame.x + frame.width);
-    EXPECT_GT(first.y, game->GetTermDialogOKButton()->GetWorldRect().y + 120);
+    EXPECT_GT(first.y, h.Get("TermDialogPanelGO/Container/OK").GetWorldRect().y + 120);
     // A new term empties the area.
     game->SetNewTerm();
     EXPECT_EQ(grid->ChildCount(), 0u);
@@ -147,7 +149,8 @@ TEST_F(TermDialog, NewAchievementsTakeThePlaceOfTheHappyPicture) {
 TEST_F(TermDialog, AnEmptyButtonTextFallsBackToOK) {
     GameVC::keyboard = std::make_unique<Keyboard>(Language::serbian);
     game->ShowTermDialog(TermDialogType::termWin, u"Title", u"", nullptr, false, u"");
-    EXPECT_EQ(TextOf(game->GetTermDialogOKButton()), engine::ToUpper(Translations::Get(TranslationKey::ok)));
+    EXPECT_EQ(TextOf(h.Get("TermDialogPanelGO/Container/OK")),
+              engine::ToUpper(Translations::Get(TranslationKey::ok)));
 }
 
 TEST_F(TermDialog, OKPlaysTheSoundClosesAndThenCarriesTheGameOn) {
@@ -182,17 +185,17 @@ TEST_F(TermDialog, ALossOffersNoRepeatWithoutPointsOrWithoutAReadyAdvertisement)
         game->ShowTermDialog(
             TermDialogType::loss, u"Game over", u"The term was", [&] { accepted = true; }, false,
             Translations::Get(TranslationKey::tryAgain));
-        EXPECT_TRUE(Shown(game->GetTermDialogOKButton()));
-        EXPECT_FALSE(Shown(game->GetTermDialogNoButton()));
-        EXPECT_FALSE(Shown(game->GetTermDialogYesButton()));
+        EXPECT_TRUE(Shown(&h.Get("TermDialogPanelGO/Container/OK")));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/No")));
+        EXPECT_FALSE(Shown(&h.Get("TermDialogPanelGO/Container/Yes")));
         ASSERT_TRUE(h.Tap(okButton));
         EXPECT_TRUE(accepted);
     }
 }
 
 TEST_F(TermDialog, TheBackdropTakesEveryTapBeneathIt) {
-    game->KeyboardGridGO->SetActive(false); // the keys stand there otherwise
-    auto& beneath = game->BackgroundGO->AddChild(std::make_unique<engine::GameObject>("Beneath"));
+    h.Get("KeyboardGridGO").SetActive(false); // the keys stand there otherwise
+    auto& beneath = h.Get("BackgroundGO").AddChild(std::make_unique<engine::GameObject>("Beneath"));
     beneath.AddComponent<engine::Image>();
     beneath.AddComponent<engine::Button>();
     beneath.SetSize({40, 40});
@@ -229,11 +232,11 @@ TEST(TermDialogContent, OneToFourAchievementsFitBetweenTheTitleRowAndTheButton) 
             game.ShowTermDialog(TermDialogType::termWin, u"Level 5 completed!", message, nullptr, true,
                                 Translations::Get(TranslationKey::nextTerm));
             h.Frame();
-            ASSERT_EQ(game.GetTermDialogAchievementsGrid()->ChildCount(), count);
+            ASSERT_EQ(h.Get("TermDialogPanelGO/Container/Content/Achievements").ChildCount(), count);
 
-            engine::Rect frame = game.GetTermDialogContainer()->GetWorldRect();
-            float top = game.GetTermDialogTitleButton()->GetWorldRect().Bottom();
-            float bottom = game.GetTermDialogOKButton()->GetWorldRect().Top();
+            engine::Rect frame = h.Get("TermDialogPanelGO/Container").GetWorldRect();
+            float top = h.Get("TermDialogPanelGO/Container/Title").GetWorldRect().Bottom();
+            float bottom = h.Get("TermDialogPanelGO/Container/OK").GetWorldRect().Top();
             std::function<void(const engine::GameObject&)> inside = [&](const engine::GameObject& obj) {
                 if (!obj.IsActiveSelf())
                     return;
@@ -245,7 +248,7 @@ TEST(TermDialogContent, OneToFourAchievementsFitBetweenTheTitleRowAndTheButton) 
                 for (size_t i = 0; i < obj.ChildCount(); ++i)
                     inside(*obj.Child(i));
             };
-            inside(*game.GetTermDialogContent());
+            inside(h.Get("TermDialogPanelGO/Container/Content"));
 
             engine::Text* text = game.GetTermDialogText();
             engine::Vec2 box = text->Owner()->GetSize();

@@ -3,6 +3,7 @@
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "support/GameHarness.h"
 #include "support/GameProbe.h"
@@ -29,20 +30,16 @@ protected:
         return *game->theTerm;
     }
 
-    engine::HeadlessAudioDevice& Audio() {
-        return dynamic_cast<engine::HeadlessAudioDevice&>(h.Engine().GetAudio());
-    }
-
     // When the reveal sound played, in seconds since `since`.
     std::vector<double> Reveals(double since) {
         std::vector<double> times;
-        for (const auto& played : Audio().History())
+        for (const auto& played : h.Audio().History())
             if (played.path == "Audio/reveal" && played.at >= since)
                 times.push_back(played.at - since);
         return times;
     }
 
-    engine::GameObject& Cell(size_t i) { return *game->TermGridGO->Child(i); }
+    engine::GameObject& Cell(size_t i) { return *h.Get("TermGridGO").Child(i); }
     engine::Text& CellText(size_t i) { return *Cell(i).Find("Text")->GetComponent<engine::Text>(); }
     float TextScale(size_t i) { return Cell(i).Find("Text")->GetLocalScale().x; }
 
@@ -68,7 +65,7 @@ TEST_P(TermGridReveal, CellsPopInOneAfterTheOtherAfterTheRevealDelay) {
     ASSERT_EQ(game->theTerm->GetTermRows().size(), 4u);
     const double t0 = h.Engine().Now();
     game->RefreshTermUI(true);
-    ASSERT_EQ(game->TermGridGO->ChildCount(), 48u);
+    ASSERT_EQ(h.Get("TermGridGO").ChildCount(), 48u);
     for (size_t i = 0; i < 48; ++i) {
         EXPECT_EQ(Cell(i).Name(), "Letter" + std::to_string(i));
         EXPECT_EQ(Cell(i).GetLocalScale().x, 0.f);
@@ -112,21 +109,21 @@ TEST_F(TermGrid, WithPointsTheGateOpensWithinTheCall) {
 TEST_F(TermGrid, ANewTermIsCentredBetweenTheKeyboardAndTheCategoryLabel) {
     Play(fourRows, 3);
     game->RefreshTermUI(true);
-    auto* grid = game->TermGridGO->GetComponent<engine::GridLayout>();
+    auto* grid = h.Get("TermGridGO").GetComponent<engine::GridLayout>();
     EXPECT_EQ(grid->constraint, engine::GridLayout::Constraint::FixedRowCount);
     EXPECT_EQ(grid->constraintCount, 4);
     const float kh = game->GetKeyboardHeight(), hc = game->GetCategoryHeight();
-    EXPECT_FLOAT_EQ(game->TermGridGO->GetPosition().x, 960);
-    EXPECT_FLOAT_EQ(game->TermGridGO->GetPosition().y, kh + (1080 - kh - hc) * 0.5f);
+    EXPECT_FLOAT_EQ(h.Get("TermGridGO").GetPosition().x, 960);
+    EXPECT_FLOAT_EQ(h.Get("TermGridGO").GetPosition().y, kh + (1080 - kh - hc) * 0.5f);
     const float p = game->GetTermGridCellHeight();
     EXPECT_FLOAT_EQ(grid->cellSize.x, p);
     EXPECT_FLOAT_EQ(grid->spacing.y, p / 6);
 
     // A key press keeps the grid where it is.
-    game->TermGridGO->SetPosition({100, 100});
+    h.Get("TermGridGO").SetPosition({100, 100});
     grid->constraintCount = 1;
     game->RefreshTermUI(false);
-    EXPECT_EQ(game->TermGridGO->GetPosition().x, 100);
+    EXPECT_EQ(h.Get("TermGridGO").GetPosition().x, 100);
     EXPECT_EQ(grid->constraintCount, 1);
 }
 
@@ -172,7 +169,7 @@ TEST_F(TermGrid, AFoundLetterPulsesInEveryCellThatHoldsItAndAMissPulsesNone) {
     game->RefreshTermUI(false);
     h.Advance(100);
     int pulsing = 0;
-    for (size_t i = 0; i < game->TermGridGO->ChildCount(); ++i) {
+    for (size_t i = 0; i < h.Get("TermGridGO").ChildCount(); ++i) {
         if (!Cell(i).FindChild("Text"))
             continue;
         const bool isA = term.GetLetters()[i].GetValue() == u"A";
@@ -181,7 +178,7 @@ TEST_F(TermGrid, AFoundLetterPulsesInEveryCellThatHoldsItAndAMissPulsesNone) {
     }
     EXPECT_EQ(pulsing, 3);
     h.Advance(400);
-    for (size_t i = 0; i < game->TermGridGO->ChildCount(); ++i) {
+    for (size_t i = 0; i < h.Get("TermGridGO").ChildCount(); ++i) {
         if (Cell(i).FindChild("Text")) {
             EXPECT_EQ(TextScale(i), 1.f) << "back to size after 0.4 s";
         }
@@ -190,7 +187,7 @@ TEST_F(TermGrid, AFoundLetterPulsesInEveryCellThatHoldsItAndAMissPulsesNone) {
     term.theLastGuessedLetter = u"";
     game->RefreshTermUI(false);
     h.Advance(100);
-    for (size_t i = 0; i < game->TermGridGO->ChildCount(); ++i) {
+    for (size_t i = 0; i < h.Get("TermGridGO").ChildCount(); ++i) {
         if (Cell(i).FindChild("Text")) {
             EXPECT_EQ(TextScale(i), 1.f) << i;
         }
@@ -202,7 +199,7 @@ TEST_F(TermGrid, ARedrawForAKeyPressMakesFullSizeCellsWithoutTheRevealSound) {
     h.Advance(4000); // the launch's own term has finished its pop-in
     const double t0 = h.Engine().Now();
     game->RefreshTermUI(false);
-    ASSERT_EQ(game->TermGridGO->ChildCount(), 48u);
+    ASSERT_EQ(h.Get("TermGridGO").ChildCount(), 48u);
     for (size_t i = 0; i < 48; ++i)
         EXPECT_EQ(Cell(i).GetLocalScale(), (engine::Vec3{1, 1, 1})) << i;
     h.Advance(3000);
@@ -213,7 +210,7 @@ TEST_F(TermGrid, ANewGameShowsItsFirstTermAfterTheKangarooHasRisen) {
     const double t0 = h.Engine().Now();
     game->StartNewGame();
     EXPECT_FALSE(game->keyboardClicksAllowed);
-    const size_t cells = game->TermGridGO->ChildCount();
+    const size_t cells = h.Get("TermGridGO").ChildCount();
     h.Advance(3000);
     std::vector<double> reveals = Reveals(t0);
     ASSERT_EQ(reveals.size(), cells);

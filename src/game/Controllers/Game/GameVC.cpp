@@ -1,9 +1,14 @@
 #include "game/Controllers/Game/GameVC.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Text/Unicode.h"
+#include "game/Controllers/Game/GameAds/RewardedAdSlot.h"
 #include "game/FBDatabaseManager.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"
@@ -36,7 +41,8 @@ GameVC::GameVC(engine::Engine& engine)
       AchievementPrefab(SceneTemplate("AchievementPrefab")),
       AchievementSmallPrefab(SceneTemplate("AchievementSmallPrefab")),
       CategorySelectionItemPrefab(SceneTemplate("CategorySelectionItemPrefab")),
-      StoreGameButtonPrefab(SceneTemplate("StoreGameButtonPrefab")) {}
+      StoreGameButtonPrefab(SceneTemplate("StoreGameButtonPrefab")),
+      rewardedAd(std::make_unique<RewardedAdSlot>(engine, ReadDemoAdSettings(engine.GetSettings()))) {}
 
 // The advertising client's thread ends before any field its callbacks reach goes.
 GameVC::~GameVC() {
@@ -116,7 +122,7 @@ void GameVC::Start() {
         return;
     }
     // Likewise a term lost by an older version killed inside its last miss.
-    if (PlayerPrefsUtils::GetErrorsCount() >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost(PlayerPrefsUtils::GetErrorsCount())) {
         engine::Log("Term from interrupted game was already lost. Starting a new game.");
         StartNewGame();
         return;

@@ -1,24 +1,17 @@
 #pragma once
 
 #include "engine/Core/Behaviour.h"
-#include "engine/Core/Engine.h"
-#include "engine/Scene/GameObject.h"
+#include "engine/Core/Math.h"
 #include "engine/Time/Timers.h"
-#include "engine/UI/Button.h"
-#include "engine/UI/Text.h"
-#include "game/Controllers/Game/GameAds/RewardedAdSlot.h"
 #include "game/Controllers/Game/GameAds/RewardedAdType.h"
 #include "game/Controllers/Game/GameUI/TermDialogType.h"
 #include "game/Controllers/Game/GuessingFlow/LetterGate.h"
 #include "game/Controllers/Game/InterstitialAdType.h"
 #include "game/Model/AchievementType.h"
 #include "game/Model/CurrentKeyboard.h"
-#include "game/Model/Keyboard.h"
-#include "game/Model/KeyboardLetter.h"
 #include "game/Model/Language.h"
-#include "game/Model/Term.h"
+#include "game/Model/LanguagesAndCategories.h"
 #include "game/Model/TermCategory.h"
-#include "game/Model/TermLetter.h"
 #include "game/Model/TokenHelp.h"
 #include "game/Model/TulvarApp.h"
 
@@ -30,17 +23,35 @@
 #include <string_view>
 #include <vector>
 
+// Only named here: each file of the controller includes what it uses.
+namespace engine {
+class Button;
+class Engine;
+class GameObject;
+class Settings;
+struct Sprite;
+class Text;
+} // namespace engine
+namespace services {
+struct DemoAdSettings;
+}
 namespace testsupport {
 class GameProbe;
 }
+class Keyboard;
+class KeyboardLetter;
+class RewardedAdSlot;
+class Term;
+class TermLetter;
 
 // The controller of the game's one screen: it holds the game in progress and the screen's panels.
 // The engine calls it at creation (Awake), before the first frame (Start) and every frame (Update).
 // Its members are defined across several files by concern; each section below names its file.
 // Public is what the engine and other classes call; the tests reach the rest through their one
 // friend, testsupport::GameProbe. The current keyboard is the static `keyboard` it has from
-// CurrentKeyboard: its language is the language of play.
-class GameVC : public engine::Behaviour, public CurrentKeyboard {
+// CurrentKeyboard: its language is the language of play. Its static operations over languages and
+// categories are those of LanguagesAndCategories, which the model's users reach without it.
+class GameVC : public engine::Behaviour, public CurrentKeyboard, public LanguagesAndCategories {
 public:
     using Action = std::function<void()>;
 
@@ -59,14 +70,11 @@ public:
     engine::Task TriggerActionAfterInterstitial();
 
     // ==== Static operations of the model (ModelOperations.cpp) =================================
-    // The model's own, reachable through the controller; they use none of its state.
+    // The model's own, reachable through the controller; they use none of its state. Those over
+    // languages and categories alone come from LanguagesAndCategories.
 
     static std::vector<std::u16string> CreateTermRows(const Term& term);
     static std::vector<TermLetter> CreateTermLetters(const std::vector<std::u16string>& termRows);
-    static std::u16string GetLanguageCode(Language language);
-    static std::u16string GetLanguageTranslation(Language language);
-    static int GetMinimumNumberOfCategoriesPerLanguage(Language language);
-    static std::vector<TermCategory> GetAllCategories();
     static std::u16string GetCategoryTranslation(TermCategory category);
     static std::vector<TermCategory> GetNotExcludedAndNotEmptyCategories(Language language);
 
@@ -258,7 +266,22 @@ private:
     engine::GameObject* GetTermDialogSadImage() const;
     engine::GameObject* GetTermDialogAchievementsGrid() const;
 
-    // ---- Guessing flow (GuessingFlow/)
+    // ---- Guessing flow (GuessingFlow/): won, lost or in play and the letter gate (TermInPlay.cpp),
+    // presses (LetterPress.cpp), the term's end (TermEnd.cpp)
+    // The term's errors reached the limit: lost until the next term. The start-up asks it of the
+    // saved count, before that count is taken.
+    bool IsTermLost() const;
+    static bool IsTermLost(int errors);
+    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
+    bool IsTermInPlay() const;
+    // Every opening of the letter gate goes through here, for the term it was meant for (the current
+    // one unless named): while helps run on the term in play, only the last one to end opens it.
+    void OpenLetterGate();
+    void OpenLetterGate(const std::shared_ptr<Term>& forTerm);
+    void HoldLetterGateForHelp();
+    // True when the help started for `term` may still act on it; then its hold is released.
+    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
+    LetterGate letterGate;
     void OnClickedLetter(KeyboardLetter& letter);
     void OnLetterGuess();
     void OnLetterMiss();
@@ -313,16 +336,6 @@ private:
     void UseTokenHelp(TokenHelp type);
     engine::Task GetExtraLetter();
     engine::Task GetExtraLife();
-    // A term in play: drawn, not yet won, not yet lost. Only such a term takes a priced help.
-    bool IsTermInPlay() const;
-    // Every opening of the letter gate goes through here, for the term it was meant for (the current
-    // one unless named): while helps run on the term in play, only the last one to end opens it.
-    void OpenLetterGate();
-    void OpenLetterGate(const std::shared_ptr<Term>& forTerm);
-    void HoldLetterGateForHelp();
-    // True when the help started for `term` may still act on it; then its hold is released.
-    bool ReleaseHelpHold(const std::shared_ptr<Term>& term);
-    LetterGate letterGate;
 
     // ---- Tokens counter (GameUI/TokensUI.cpp)
     void SetTokensUI();
@@ -370,8 +383,7 @@ private:
     std::string rewardedAdUnitId;
     // The advertising client and the advertisement it loaded; the demo network unless another client
     // is handed in before start-up.
-    std::unique_ptr<RewardedAdSlot> rewardedAd =
-        std::make_unique<RewardedAdSlot>(engine, ReadDemoAdSettings(engine.GetSettings()));
+    std::unique_ptr<RewardedAdSlot> rewardedAd;
 
     // ---- Menu (GameUI/MenuUI.cpp)
     void SetMenuUI();

@@ -1,4 +1,6 @@
+#include "engine/Scene/GameObject.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 
 #include <memory>

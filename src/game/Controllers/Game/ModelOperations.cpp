@@ -1,6 +1,5 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/DB/DB.h"
-#include "game/Model/LanguagesAndCategories.h"
 #include "game/Model/TermLayout.h"
 #include "game/Translations/Translations.h"
 
@@ -12,22 +11,6 @@ std::vector<std::u16string> GameVC::CreateTermRows(const Term& term) {
 
 std::vector<TermLetter> GameVC::CreateTermLetters(const std::vector<std::u16string>& termRows) {
     return TermLayout::CreateTermLetters(termRows);
-}
-
-std::u16string GameVC::GetLanguageCode(Language language) {
-    return LanguagesAndCategories::GetLanguageCode(language);
-}
-
-std::u16string GameVC::GetLanguageTranslation(Language language) {
-    return LanguagesAndCategories::GetLanguageTranslation(language);
-}
-
-int GameVC::GetMinimumNumberOfCategoriesPerLanguage(Language language) {
-    return LanguagesAndCategories::GetMinimumNumberOfCategoriesPerLanguage(language);
-}
-
-std::vector<TermCategory> GameVC::GetAllCategories() {
-    return LanguagesAndCategories::GetAllCategories();
 }
 
 std::u16string GameVC::GetCategoryTranslation(TermCategory category) {

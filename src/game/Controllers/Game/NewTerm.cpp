@@ -1,6 +1,9 @@
 #include "engine/Log.h"
+#include "engine/Scene/GameObject.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/DB/DB.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 
 // ---- A new term -------------------------------------------------------------------------------

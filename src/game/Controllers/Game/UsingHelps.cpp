@@ -1,6 +1,9 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Text/Unicode.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
+#include "game/Model/KeyboardLetter.h"
 #include "game/Model/Milliseconds.h"
 #include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
@@ -9,30 +12,6 @@
 #include "game/Utils.h"
 
 #include <string>
-
-// ---- When a help may act ----------------------------------------------------------------------
-
-bool GameVC::IsTermInPlay() const {
-    return theTerm && !theTerm->IsGuessed() && errorsCount < PlayerPrefsUtils::GetErrorsLimit();
-}
-
-void GameVC::OpenLetterGate() {
-    OpenLetterGate(theTerm);
-}
-
-void GameVC::OpenLetterGate(const std::shared_ptr<Term>& forTerm) {
-    if (letterGate.MayOpen(forTerm, theTerm))
-        keyboardClicksAllowed = true;
-}
-
-void GameVC::HoldLetterGateForHelp() {
-    letterGate.Hold(theTerm);
-    keyboardClicksAllowed = false;
-}
-
-bool GameVC::ReleaseHelpHold(const std::shared_ptr<Term>& term) {
-    return letterGate.Release(term, theTerm);
-}
 
 // ---- A tap on a help --------------------------------------------------------------------------
 

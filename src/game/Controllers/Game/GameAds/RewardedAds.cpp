@@ -1,6 +1,9 @@
+#include "engine/Core/Engine.h"
 #include "engine/Log.h"
+#include "game/Controllers/Game/GameAds/RewardedAdSlot.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 

@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
@@ -5,6 +7,7 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/EnumNames.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Term.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"
 

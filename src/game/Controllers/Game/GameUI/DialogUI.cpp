@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayout.h"

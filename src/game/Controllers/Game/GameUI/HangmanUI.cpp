@@ -1,4 +1,6 @@
 #include "engine/Anim/Tweens.h"
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"

@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Shadow.h"
@@ -5,6 +7,7 @@
 #include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
 
 // k: the key size; W: the screen's width; d: the letters' shadow distance
 

@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Text/Unicode.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Image.h"
@@ -6,6 +8,7 @@
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
 #include "game/Model/GONames.h"
+#include "game/Model/Keyboard.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Translations/Translations.h"
 #include "game/Utils.h"

@@ -1,3 +1,4 @@
+#include "engine/Core/Engine.h"
 #include "engine/UI/GridLayout.h"
 #include "game/Controllers/Game/GameUI/ScreenFit.h"
 #include "game/Controllers/Game/GameVC.h"

@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/GridLayout.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
@@ -49,7 +51,7 @@ void GameVC::RefreshPointsUI() {
         SetWinIndicator(true, j);
     for (int j = pointsCount + 1; j <= Constants::guessesNeededForTheWin; ++j)
         SetWinIndicator(false, j);
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit())
+    if (IsTermLost())
         SetLossIndicator(true, pointsCount + 1);
 }
 

@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/Image.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/FBDatabaseManager.h"

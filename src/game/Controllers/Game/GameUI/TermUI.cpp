@@ -1,3 +1,5 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/Shadow.h"
 #include "engine/UI/Text.h"
@@ -6,6 +8,7 @@
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"
 #include "game/Model/Milliseconds.h"
+#include "game/Model/Term.h"
 #include "game/Sounds.h"
 
 #include <string>

@@ -1,7 +1,11 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/ScrollView.h"
 #include "game/Controllers/Game/GameUI/PanelText.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Constants.h"
+#include "game/Model/Keyboard.h"
 
 // ---- Screen units -----------------------------------------------------------------------------
 // Read from the screen, the safe area and the current keyboard at every use; nothing is kept.

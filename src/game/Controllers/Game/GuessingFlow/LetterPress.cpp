@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 #include "game/Controllers/Game/GameVC.h"
+#include "game/Model/Keyboard.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 
@@ -14,7 +16,7 @@ void GameVC::OnClickedLetter(KeyboardLetter& letter) {
         OpenLetterGate();
         return;
     }
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost()) {
         engine::Log("Already game over");
         OpenLetterGate();
         return;
@@ -78,7 +80,7 @@ void GameVC::OnLetterMiss() {
     ++errorsInARow;
     RefreshErrorsUI();
     RefreshPointsUI();
-    if (errorsCount >= PlayerPrefsUtils::GetErrorsLimit()) {
+    if (IsTermLost()) {
         OnGameOver();
         return;
     }

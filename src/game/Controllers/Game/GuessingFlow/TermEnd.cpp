@@ -4,6 +4,7 @@
 #include "game/Model/Constants.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Milliseconds.h"
+#include "game/Model/Term.h"
 #include "game/PlayerPrefsUtils.h"
 #include "game/Sounds.h"
 #include "game/Translations/Translations.h"

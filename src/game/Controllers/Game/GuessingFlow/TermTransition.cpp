@@ -1,7 +1,10 @@
+#include "engine/Core/Engine.h"
+#include "engine/Scene/GameObject.h"
 #include "game/Controllers/Game/GameVC.h"
 #include "game/Model/Delays.h"
 #include "game/Model/Durations.h"
 #include "game/Model/Milliseconds.h"
+#include "game/Model/Term.h"
 
 #include <string>
 
