@@ -61,7 +61,7 @@ TEST(DrawingWork, AtRestNothingIsDrawnStretchedAtAnyWindowSize) {
     for (const sdltest::Screen& screen : screens) {
         testsupport::GameHarness h(screen.width, screen.height, screen.safeAreaWidth);
         PlayerPrefsUtils::IncrementTermsPlayedCount();
-        testsupport::GameProbe& game = h.Launch();
+        h.Launch();
         Target target(h.Engine(), true);
         auto stretched = [&] {
             std::vector<std::string> found;
@@ -74,9 +74,9 @@ TEST(DrawingWork, AtRestNothingIsDrawnStretchedAtAnyWindowSize) {
         Play(h, target, 3000, 40);
         Settle(h, target);
         EXPECT_EQ(stretched(), std::vector<std::string>{}) << screen.name << ": the term in play";
-        h.TapAt(game.ShopButtonGO->GetWorldRect().Center());
+        h.TapAt(h.Get("OptionsGridGO/ShopButtonGO").GetWorldRect().Center());
         Settle(h, target);
-        ASSERT_TRUE(game.ShopPanelGO->IsActiveSelf());
+        ASSERT_TRUE(h.Get("ShopPanelGO").IsActiveSelf());
         EXPECT_EQ(stretched(), std::vector<std::string>{}) << screen.name << ": the shop";
     }
 }
@@ -138,11 +138,11 @@ TEST(DrawingWork, AScaleInMotionDrawsThePictureMadeAtRest) {
 TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
     testsupport::GameHarness h(1280, 720);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
-    testsupport::GameProbe& game = h.Launch();
+    h.Launch();
     Target target(h.Engine(), true);
     Play(h, target, 16);
-    ASSERT_FALSE(game.TermDialogPanelGO->IsActiveSelf());
-    std::set<std::string> dialog = PictureKeys(*game.TermDialogPanelGO);
+    ASSERT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
+    std::set<std::string> dialog = PictureKeys(h.Get("TermDialogPanelGO"));
     ASSERT_FALSE(dialog.empty());
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (target.renderer.RasterisingAhead() && std::chrono::steady_clock::now() < until) {
@@ -153,10 +153,10 @@ TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
 
     testsupport::SolveTerm(h);
     uint64_t made = target.renderer.SpriteTextures().Made();
-    for (int frame = 0; frame < 200 && !game.TermDialogPanelGO->IsActiveSelf(); ++frame)
+    for (int frame = 0; frame < 200 && !h.Get("TermDialogPanelGO").IsActiveSelf(); ++frame)
         Play(h, target, 16);
     Play(h, target, 1000);
-    ASSERT_TRUE(game.TermDialogPanelGO->IsActiveSelf());
+    ASSERT_TRUE(h.Get("TermDialogPanelGO").IsActiveSelf());
     EXPECT_GE(target.renderer.SpriteTextures().Made() - made, 3u)
         << "the frame, the title and the button at least";
     for (const std::string& key : dialog)
