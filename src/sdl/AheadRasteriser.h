@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdl/Coverage.h"
 #include "sdl/Handles.h"
 
 #include <atomic>
@@ -19,6 +20,7 @@ namespace sdl {
 struct Rasterised {
     SurfacePtr surface;
     std::string error;
+    Coverage coverage;
 };
 Rasterised RasteriseSvg(const std::string& file, int width, int height);
 
@@ -29,11 +31,15 @@ struct PictureSize {
     int drawnWidth = 0, drawnHeight = 0;
 };
 // Rasterised at `size`, then made the size it is drawn at with one stretch, as SDL stretched it when
-// drawn: the same pixels.
+// drawn: the same pixels (but for a rounded-up empty pixel, which is cut rather than stretched in).
 Rasterised RasteriseSvg(const std::string& file, const PictureSize& size);
 
 // `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
 SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
+// `surface` without the pixel a side is over `width` x `height`: the rasteriser rounds up a side that
+// its picture fills to within a fraction of a pixel, and the pixel beyond is empty. Any other size
+// stays as it is.
+SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height);
 
 // A 32-bit surface's pixels as runs of one value along each row: a picture of flat colours, or of a
 // gradient down it, in a small part of its bytes. Held so until drawn.

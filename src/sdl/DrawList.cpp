@@ -28,7 +28,8 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return (a.texture != nullptr) == (b.texture != nullptr) && a.serial == b.serial && Same(a.dst, b.dst) &&
            a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a && a.blend == b.blend && a.scaled == b.scaled && Same(a.clip, b.clip);
+           a.color.a == b.color.a && a.blend == b.blend && a.scaled == b.scaled && Same(a.clip, b.clip) &&
+           SDL_RectEquals(&a.src, &b.src);
 }
 
 SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight) {

@@ -17,6 +17,7 @@ struct DrawCommand {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool scaled = false; // the texture stretched to other than its own size
     std::optional<SDL_Rect> clip;
+    SDL_Rect src{}; // the part of the texture drawn; empty: the whole
 
     friend bool operator==(const DrawCommand& a, const DrawCommand& b);
 };

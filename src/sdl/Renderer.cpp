@@ -32,6 +32,11 @@ bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float 
     return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
 }
 
+bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_Color Sdl(engine::Color color) {
     return {color.r, color.g, color.b, color.a};
 }
@@ -222,36 +227,119 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
                static_cast<float>(size->drawnWidth), static_cast<float>(size->drawnHeight)};
     // Blending an opaque picture gives what copying it gives, at several times the cost.
     SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    commands.Add(
-        {entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, Stretched(entry, dst), clip});
+    bool stretched = Stretched(entry, dst);
+    const Coverage& coverage = entry.coverage;
+    bool atPixels = !stretched && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    auto add = [&](const SDL_Rect& part, SDL_BlendMode mode) {
+        SDL_FRect at{dst.x + static_cast<float>(part.x), dst.y + static_cast<float>(part.y),
+                     static_cast<float>(part.w), static_cast<float>(part.h)};
+        if (part.w > 0 && part.h > 0 && Overlaps(at, clip, screenWidth, screenHeight))
+            commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), mode, false, clip, part});
+    };
+    // Mostly empty, it is drawn only where it is painted; with an opaque face, the face is copied
+    // (what it hides then need not be drawn) and the rest blended round it. The same pixels.
+    if (atPixels && !coverage.painted.empty()) {
+        for (const SDL_Rect& part : coverage.painted)
+            add(part, blend);
+    } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
+        const SDL_Rect& face = coverage.solid;
+        int right = face.x + face.w, bottom = face.y + face.h;
+        add({0, 0, entry.width, face.y}, blend);
+        add({0, face.y, face.x, face.h}, blend);
+        add(face, SDL_BLENDMODE_NONE);
+        add({right, face.y, entry.width - right, face.h}, blend);
+        add({0, bottom, entry.width, entry.height - bottom}, blend);
+    } else {
+        commands.Add({entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, stretched, clip});
+    }
 }
 
 void Renderer::Execute() {
     int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
     drewWhole = !keepsLastFrame || redrawAll;
     redrawAll = false;
-    if (drewWhole) {
+    if (drewWhole)
         drawnAreas.assign(1, SDL_Rect{0, 0, width, height});
-        SDL_RenderSetClipRect(target, nullptr);
-        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(target);
-        for (const DrawCommand& command : commands.Frame())
-            Issue(command, command.clip ? &*command.clip : nullptr);
-        return;
-    }
-    drawnAreas = commands.Damage(width, height);
-    for (const SDL_Rect& area : drawnAreas) {
-        // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
+    else
+        drawnAreas = commands.Damage(width, height);
+    const std::vector<DrawCommand>& frame = commands.Frame();
+    // The commands from `first` on, into `area`, over the background where none came before.
+    auto draw = [&](const SDL_Rect& area, size_t first) {
+        if (area.w <= 0 || area.h <= 0)
+            return;
         SDL_RenderSetClipRect(target, &area);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(target, &area);
-        for (const DrawCommand& command : commands.Frame()) {
+        if (first == 0) {
+            // Clearing ignores the clip: the area is filled instead, which sets the same pixels.
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(target, &area);
+        }
+        for (size_t i = first; i < frame.size(); ++i) {
+            const DrawCommand& command = frame[i];
             SDL_Rect reach = Reach(command, width, height), clip = command.clip ? *command.clip : area;
             if (SDL_HasIntersection(&reach, &area) && SDL_IntersectRect(&clip, &area, &clip))
                 Issue(command, &clip);
         }
+    };
+    for (const SDL_Rect& area : drawnAreas) {
+        // Under the last picture copied over much of the area (a dialog's face, the background),
+        // what came before it is hidden: there, only it and what follows are drawn.
+        Hidden hidden = HiddenIn(area, width, height);
+        if (!hidden.by) {
+            draw(area, 0);
+            continue;
+        }
+        const SDL_Rect& face = hidden.face;
+        int right = face.x + face.w, bottom = face.y + face.h;
+        draw({area.x, area.y, area.w, face.y - area.y}, 0);
+        draw({area.x, face.y, face.x - area.x, face.h}, 0);
+        draw({right, face.y, area.x + area.w - right, face.h}, 0);
+        draw({area.x, bottom, area.w, area.y + area.h - bottom}, 0);
+        draw(face, *hidden.by);
     }
+}
+
+Renderer::Hidden Renderer::HiddenIn(const SDL_Rect& area, int width, int height) const {
+    const std::vector<DrawCommand>& frame = commands.Frame();
+    Hidden hidden;
+    for (size_t i = frame.size(); i-- > 0;) {
+        const DrawCommand& command = frame[i];
+        const SDL_FRect& dst = command.dst;
+        if (!command.texture || command.blend != SDL_BLENDMODE_NONE || command.scaled ||
+            dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y))
+            continue;
+        SDL_Rect face{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+        if ((command.clip && !SDL_IntersectRect(&face, &*command.clip, &face)) ||
+            !SDL_IntersectRect(&face, &area, &face))
+            continue;
+        // Too small to spare more than splitting the area costs.
+        if (static_cast<long>(face.w) * face.h * 4 < static_cast<long>(area.w) * area.h)
+            continue;
+        hidden = {i, face};
+        break;
+    }
+    if (!hidden.by)
+        return hidden;
+    // The area is drawn in parts: a stretched picture must fall in one of them whole, since SDL
+    // stretches a picture cut by a clip otherwise than a whole one.
+    const SDL_Rect& face = hidden.face;
+    int right = face.x + face.w, bottom = face.y + face.h;
+    SDL_Rect parts[] = {face,
+                        {area.x, area.y, area.w, face.y - area.y},
+                        {area.x, face.y, face.x - area.x, face.h},
+                        {right, face.y, area.x + area.w - right, face.h},
+                        {area.x, bottom, area.w, area.y + area.h - bottom}};
+    for (size_t i = 0; i < frame.size(); ++i) {
+        SDL_Rect reach = Reach(frame[i], width, height);
+        if (!frame[i].scaled || !SDL_IntersectRect(&reach, &area, &reach) ||
+            (i < *hidden.by && Inside(face, reach)))
+            continue;
+        if (std::none_of(std::begin(parts), std::end(parts),
+                         [&](const SDL_Rect& part) { return Inside(part, reach); }))
+            return {};
+    }
+    return hidden;
 }
 
 void Renderer::Present() {
@@ -279,7 +367,8 @@ void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
     SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(command.texture, command.color.a);
     SDL_SetTextureBlendMode(command.texture, command.blend);
-    SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
+    SDL_RenderCopyF(target, command.texture, SDL_RectEmpty(&command.src) ? nullptr : &command.src,
+                    &command.dst);
 }
 
 std::optional<Rasterised> Renderer::TakeAhead(const std::string& key, bool& madeHere) {
@@ -314,7 +403,7 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
         }
         if (!picture.surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
-        return MakeEntry(target, std::move(picture.surface));
+        return MakeEntry(target, std::move(picture.surface), std::move(picture.coverage));
     };
     return sprites.Get(key, rasterise, file);
 }

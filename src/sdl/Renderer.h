@@ -79,6 +79,13 @@ private:
     // Draws the frame's commands: all of them, or, when the target keeps the last frame, those
     // that reach where it differs from the last, cut to there.
     void Execute();
+    // The last command that copies an opaque picture over much of `area`, and the part of the area
+    // it covers; none when there is none, or drawing the area in parts would change its pixels.
+    struct Hidden {
+        std::optional<size_t> by;
+        SDL_Rect face{};
+    };
+    Hidden HiddenIn(const SDL_Rect& area, int width, int height) const;
     void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, const PictureSize& size);

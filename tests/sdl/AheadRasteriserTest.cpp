@@ -109,6 +109,32 @@ TEST(AheadRasteriser, APictureComesAtTheSizeAskedAsSdlWouldHaveStretchedIt) {
     }
 }
 
+// Asked for a 16:9 picture at 1920x1080, the rasteriser rounds its width up to 1921, a column past
+// the picture's edge: that column is cut away, not stretched in, so the picture is opaque to its last
+// column and is copied rather than blended.
+TEST(AheadRasteriser, APixelTheRasteriserRoundsUpIsCutAway) {
+    testsupport::TempDir folder;
+    fs::path file = folder.Path() / "Wide.svg";
+    std::ofstream(file)
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 900' "
+           "preserveAspectRatio='none'><rect width='1600' height='900' fill='#4a1d5c'/></svg>";
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, 1920, 1080));
+    SDL_RWclose(source);
+    ASSERT_TRUE(own);
+    sdl::Rasterised picture = sdl::RasteriseSvg(file.string(), 1920, 1080);
+    ASSERT_TRUE(picture.surface);
+    EXPECT_EQ(picture.surface->w, 1920);
+    EXPECT_EQ(picture.surface->h, 1080);
+    for (int y : {0, 539, 1079})
+        for (int x : {0, 1918, 1919})
+            EXPECT_EQ(sdltest::PixelAt(picture.surface.get(), x, y).a, 255)
+                << x << "," << y << " of a picture rasterised " << own->w << "x" << own->h;
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+    EXPECT_TRUE(sdl::MakeEntry(software.get(), std::move(picture.surface)).opaque);
+}
+
 // Drawn at other proportions than its own, a large picture is kept and read back all the same.
 TEST(KeptPictures, APictureOfOtherProportionsIsKeptToo) {
     testsupport::TempDir folder;

@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "Screens.h"
 #include "SoftwareTarget.h"
 #include "engine/UI/Image.h"
@@ -49,6 +50,36 @@ void Settle(testsupport::GameHarness& h, Target& target) {
     for (int ms = 0; ms < 10000 && h.Engine().IsAnimating(); ms += 40)
         Play(h, target, 40, 40);
     Play(h, target, 40, 40);
+}
+
+// What the frame's commands give drawn one after another, each where it reaches, over the background:
+// the screen as it would be if nothing hidden were left out. The target keeps what it showed.
+sdl::SurfacePtr PaintedInOrder(Target& target) {
+    sdl::SurfacePtr shown(SDL_DuplicateSurface(target.surface.get()));
+    SDL_Renderer* software = target.software.get();
+    SDL_RenderSetClipRect(software, nullptr);
+    SDL_Color background = sdl::Renderer::background;
+    SDL_SetRenderDrawColor(software, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(software);
+    for (const sdl::DrawCommand& command : target.renderer.Commands().Frame()) {
+        SDL_RenderSetClipRect(software, command.clip ? &*command.clip : nullptr);
+        const SDL_Color& color = command.color;
+        if (!command.texture) {
+            SDL_SetRenderDrawBlendMode(software, command.blend);
+            SDL_SetRenderDrawColor(software, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(software, &command.dst);
+            continue;
+        }
+        SDL_SetTextureColorMod(command.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(command.texture, color.a);
+        SDL_SetTextureBlendMode(command.texture, command.blend);
+        SDL_RenderCopyF(software, command.texture, SDL_RectEmpty(&command.src) ? nullptr : &command.src,
+                        &command.dst);
+    }
+    SDL_RenderPresent(software);
+    sdl::SurfacePtr painted(SDL_DuplicateSurface(target.surface.get()));
+    SDL_BlitSurface(shown.get(), nullptr, target.surface.get(), nullptr);
+    return painted;
 }
 
 // Once the screen has settled, nothing is drawn stretched: every picture was made at the size it is
@@ -161,6 +192,39 @@ TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
         << "the frame, the title and the button at least";
     for (const std::string& key : dialog)
         EXPECT_FALSE(HasPicture(target.renderer.RasterisedByFrames(), key)) << key;
+}
+
+// The term dialog's face is copied, not blended, and what it hides (the play area, the backdrop
+// beneath it) is not drawn there; the screen is what drawing every command whole would give, frame
+// by frame while the dialog comes and once it has settled.
+TEST(DrawingWork, WhatAPanelsFaceHidesIsLeftOutAndTheScreenIsTheSame) {
+    for (bool partial : {false, true}) {
+        testsupport::GameHarness h(1280, 720);
+        PlayerPrefsUtils::IncrementTermsPlayedCount();
+        h.Launch();
+        Target target(h.Engine(), partial);
+        Play(h, target, 3000);
+        testsupport::SolveTerm(h);
+        const engine::GameObject& dialog = h.Get("TermDialogPanelGO");
+        for (int frame = 0; frame < 200 && !dialog.IsActiveSelf(); ++frame)
+            Play(h, target, 16);
+        ASSERT_TRUE(dialog.IsActiveSelf());
+        for (int frame = 0; frame < 5; ++frame) {
+            Play(h, target, 48);
+            sdl::SurfacePtr painted = PaintedInOrder(target);
+            EXPECT_EQ(sdltest::Differing(target.surface.get(), painted.get(), {0, 0, 1280, 720}), 0)
+                << (partial ? "drawn where it changed" : "drawn whole") << ", frame " << frame;
+        }
+        Settle(h, target);
+        long copied = 0;
+        for (const sdl::DrawCommand& command : target.renderer.Commands().Frame())
+            if (command.texture && command.blend == SDL_BLENDMODE_NONE)
+                copied = std::max(copied, static_cast<long>(command.dst.w * command.dst.h));
+        EXPECT_GT(copied, 1280L * 720 / 4) << "the dialog's face, copied";
+        sdl::SurfacePtr painted = PaintedInOrder(target);
+        EXPECT_EQ(sdltest::Differing(target.surface.get(), painted.get(), {0, 0, 1280, 720}), 0)
+            << (partial ? "drawn where it changed" : "drawn whole") << ", settled";
+    }
 }
 
 } // namespace
