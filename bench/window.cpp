@@ -1,9 +1,10 @@
 // Timings of the real game in its real window, each run a fresh process (driven by measure.sh):
 //   bench_window prepare      a game in progress in ZOBRINEL_DATA_DIR, played headless;
 //   bench_window first-frame  start-up as the game starts, until its first frame is presented;
+//   bench_window opening      the work of each frame of a resumed game's opening animation;
 //   bench_window play         ten won terms, tapped as a player taps them: tap to the frame that
 //                             shows its effect presented, CPU while a term gives way to the next,
-//                             peak resident memory.
+//                             the work of every frame, peak resident memory.
 // Not a Google Benchmark: start-up only happens once per process.
 
 #include "sdl/Window.h"
@@ -72,6 +73,10 @@ long long RealtimeNanos() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+double TicksToMs(uint64_t ticks) {
+    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 double Median(std::vector<double> values) {
@@ -187,7 +192,9 @@ public:
         : engine(engine), window(window), game(game), finger(finger), wakeType(wakeType) {}
 
     void Update() override {
-        ++frames;
+        // The frame before this one; the first frame's work is start-up, counted apart.
+        if (++frames > 2)
+            frameWorkMs.push_back(TicksToMs(window.LastFrameWork()));
         if (state != State::Done && MillisSince(started) > 120000) {
             std::fprintf(stderr, "stuck: gave up after two minutes\n");
             state = State::Done;
@@ -246,7 +253,7 @@ public:
 
     int wins = 0;
     int frames = 0;
-    std::vector<double> tapToFrameMs, transitionCpuShare, transitionWallMs;
+    std::vector<double> tapToFrameMs, transitionCpuShare, transitionWallMs, frameWorkMs;
     std::vector<long> residentAtWin;
     std::vector<int> transitionFrameCounts;
 
@@ -315,6 +322,44 @@ private:
     int transitionFrames = 0;
 };
 
+// ---- The opening animation of a resumed game ----
+
+// Takes each frame's work from the second frame until nothing moves, then quits.
+class Opening : public engine::Behaviour {
+public:
+    Opening(engine::Engine& engine, const sdl::Window& window) : engine(engine), window(window) {}
+
+    void Update() override {
+        if (++frames > 2)
+            frameWorkMs.push_back(TicksToMs(window.LastFrameWork()));
+        // Still, the loop would sleep: this frame is the last.
+        if (!done && frames > 1 && (!engine.IsAnimating() || frames > 600)) {
+            done = true;
+            PushQuit();
+        }
+    }
+    // The last frame's work, once the loop has ended.
+    void Ended() {
+        if (frames > 1)
+            frameWorkMs.push_back(TicksToMs(window.LastFrameWork()));
+    }
+
+    std::vector<double> frameWorkMs;
+
+private:
+    engine::Engine& engine;
+    const sdl::Window& window;
+    int frames = 0;
+    bool done = false;
+};
+
+void PrintFrameWork(const char* what, const std::vector<double>& ms) {
+    double worst = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    long over = std::count_if(ms.begin(), ms.end(), [](double work) { return work > 1000.0 / 60; });
+    std::printf("%-30s median %.2f ms, worst %.2f ms, %ld over 16.7 ms of %zu frames\n", what, Median(ms),
+                worst, over, ms.size());
+}
+
 // ---- Modes ----
 
 // Headless: past the welcome panel, the first term drawn and one letter pressed, all saved.
@@ -346,7 +391,9 @@ int Prepare(const std::filesystem::path& assets) {
 }
 
 // As the game's own main, with the clock read between the steps.
-int Run(const std::filesystem::path& assets, bool play) {
+enum class Mode { FirstFrame, Opening, Play };
+
+int Run(const std::filesystem::path& assets, Mode mode) {
     Clock::time_point start = Clock::now();
     std::vector<std::pair<const char*, double>> steps;
     auto step = [&](const char* name) { steps.emplace_back(name, MillisSince(start)); };
@@ -372,7 +419,20 @@ int Run(const std::filesystem::path& assets, bool play) {
     engine.Attach(std::move(controller));
     step("controller");
 
-    if (!play) {
+    if (mode == Mode::Opening) {
+        auto opening = std::make_unique<Opening>(engine, window);
+        Opening& o = *opening;
+        engine.Attach(std::move(opening));
+        int result = window.Run();
+        o.Ended();
+        std::printf("screen                         %dx%d\n", engine.GetApplication().ScreenWidth(),
+                    engine.GetApplication().ScreenHeight());
+        PrintFrameWork("opening frame work", o.frameWorkMs);
+        PlayerPrefsUtils::SetStore(nullptr);
+        return result;
+    }
+
+    if (mode == Mode::FirstFrame) {
         // Runs within the first frame; the loop then draws and presents that frame and stops.
         engine.GetQueue().Post([&] {
             step("first tick");
@@ -405,6 +465,7 @@ int Run(const std::filesystem::path& assets, bool play) {
                 p.tapToFrameMs.size());
     std::printf("term transition                median %.0f ms, %.0f frames, CPU %.0f%% of one core\n",
                 Median(p.transitionWallMs), Median(frames), 100 * Median(p.transitionCpuShare));
+    PrintFrameWork("frame work", p.frameWorkMs);
     std::printf("peak resident memory           %ld KB (VmHWM)\n", StatusKilobytes("VmHWM"));
     if (!p.residentAtWin.empty())
         std::printf("resident memory                %ld KB at the first won term, %ld KB at the last\n",
@@ -423,12 +484,16 @@ int main(int argc, char** argv) {
     try {
         if (mode == "prepare")
             return Prepare(assets);
-        if (mode == "first-frame" || mode == "play")
-            return Run(assets, mode == "play");
+        if (mode == "first-frame")
+            return Run(assets, Mode::FirstFrame);
+        if (mode == "opening")
+            return Run(assets, Mode::Opening);
+        if (mode == "play")
+            return Run(assets, Mode::Play);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s prepare|first-frame|play\n", argv[0]);
+    std::fprintf(stderr, "usage: %s prepare|first-frame|opening|play\n", argv[0]);
     return 2;
 }

@@ -7,35 +7,112 @@
 
 namespace sdl {
 
-Rasterised RasteriseSvg(const std::string& file, int width, int height) {
+SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
+    if (!surface || (surface->w == width && surface->h == height))
+        return surface;
+    // SDL stretches a texture drawn at another size with this very filter; done once here, the
+    // picture is then drawn unscaled and shows the same pixels.
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
+    if (!stretched || SDL_SoftStretchLinear(surface.get(), nullptr, stretched.get(), nullptr) != 0)
+        return nullptr;
+    return stretched;
+}
+
+SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height) {
+    if (!surface || (surface->w == width && surface->h == height) || surface->w < width ||
+        surface->w > width + 1 || surface->h < height || surface->h > height + 1)
+        return surface;
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
+    SDL_Rect kept{0, 0, width, height};
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (!cut || SDL_BlitSurface(surface.get(), &kept, cut.get(), nullptr) != 0)
+        return nullptr;
+    return cut;
+}
+
+Rasterised RasteriseSvg(const std::string& file, const PictureSize& size) {
     Rasterised result;
     if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-        result.surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        // The rasteriser keeps the picture's own proportions and rounds its sides up.
+        SurfacePtr own = RoundedUpPixelCut(SurfacePtr(IMG_LoadSizedSVG_RW(source, size.width, size.height)),
+                                           size.width, size.height);
+        result.surface = StretchedTo(std::move(own), size.drawnWidth, size.drawnHeight);
         SDL_RWclose(source);
     }
     if (!result.surface)
         result.error = IMG_GetError();
+    else
+        result.coverage = CoverageOf(*result.surface);
     return result;
 }
 
-AheadRasteriser::AheadRasteriser(std::vector<Picture> toRasterise, std::filesystem::path keptFolder)
-    : pictures(std::move(toRasterise)), keptIn(std::move(keptFolder)),
+Rasterised RasteriseSvg(const std::string& file, int width, int height) {
+    return RasteriseSvg(file, {width, height, width, height});
+}
+
+RunPixels::RunPixels(const SDL_Surface& surface)
+    : width(surface.w), height(surface.h), format(surface.format->format) {
+    rows.reserve(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(static_cast<uint32_t>(runs.size()));
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                      static_cast<ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x])
+                ++end;
+            runs.push_back(static_cast<uint32_t>(end - x));
+            runs.push_back(row[x]);
+            x = end;
+        }
+    }
+}
+
+SurfacePtr RunPixels::Surface() const {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+    if (!surface)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
+        size_t end = y + 1 < height ? rows[static_cast<size_t>(y) + 1] : runs.size();
+        for (size_t run = rows[static_cast<size_t>(y)]; run < end; run += 2)
+            out = std::fill_n(out, runs[run], runs[run + 1]);
+    }
+    return surface;
+}
+
+AheadRasteriser::AheadRasteriser(std::vector<Picture> toRasterise, AheadOptions chosen)
+    : pictures(std::move(toRasterise)), options(std::move(chosen)),
+      states(std::make_unique<std::atomic<int>[]>(pictures.size())),
       workersFormat(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {
     std::stable_sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
-        return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+        return static_cast<long>(a.size.width) * a.size.height >
+               static_cast<long>(b.size.width) * b.size.height;
     });
     promises.resize(pictures.size());
     for (auto& promise : promises)
         results.push_back(promise.get_future());
     // A few threads: the largest picture alone sets how long this takes.
-    size_t count = std::min<size_t>({pictures.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+    size_t count = std::min<size_t>({pictures.size(), options.threads,
+                                     static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()))});
     for (size_t i = 0; i < count; ++i)
         workers.emplace_back([this] {
             for (size_t item; (item = next.fetch_add(1)) < pictures.size();) {
-                const Picture& picture = pictures[item];
-                promises[item].set_value(
-                    keptIn.empty() ? RasteriseSvg(picture.file, picture.width, picture.height)
-                                   : RasteriseKept(keptIn, picture.file, picture.width, picture.height));
+                int expected = waiting;
+                if (!states[item].compare_exchange_strong(expected, started))
+                    continue;
+                Made made{Make(pictures[item]), std::nullopt};
+                if (const SDL_Surface* surface = made.picture.surface.get();
+                    options.asRuns && surface && surface->format->BytesPerPixel == 4) {
+                    RunPixels runs(*surface);
+                    if (runs.Bytes() <
+                        static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) / 2) {
+                        made.runs = std::move(runs);
+                        made.picture.surface.reset();
+                    }
+                }
+                promises[item].set_value(std::move(made));
             }
             // SDL frees its per-thread state (the error text) only on threads it made itself.
             SDL_TLSCleanup();
@@ -48,15 +125,37 @@ AheadRasteriser::~AheadRasteriser() {
         worker.join();
 }
 
+Rasterised AheadRasteriser::Make(const Picture& picture) const {
+    const PictureSize& size = picture.size;
+    // Kept as rasterised, at the size asked: one drawn at another is made anew.
+    bool keeps = !options.keptIn.empty() && size.drawnWidth == size.width && size.drawnHeight == size.height;
+    return keeps ? RasteriseKept(options.keptIn, picture.file, size.width, size.height)
+                 : RasteriseSvg(picture.file, size);
+}
+
 bool AheadRasteriser::Has(const std::string& key) const {
     return std::any_of(pictures.begin(), pictures.end(),
                        [&](const Picture& picture) { return picture.key == key; });
 }
 
-std::optional<Rasterised> AheadRasteriser::Take(const std::string& key) {
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i].key == key && results[i].valid())
-            return results[i].get();
+std::optional<Rasterised> AheadRasteriser::Take(const std::string& key, bool* madeHere) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].key != key || !results[i].valid())
+            continue;
+        ++taken;
+        int expected = waiting;
+        bool mine = states[i].compare_exchange_strong(expected, claimed);
+        if (madeHere)
+            *madeHere = mine;
+        if (mine) {
+            results[i] = {};
+            return Make(pictures[i]);
+        }
+        Made made = results[i].get();
+        if (made.runs)
+            made.picture.surface = made.runs->Surface();
+        return std::move(made.picture);
+    }
     return std::nullopt;
 }
 

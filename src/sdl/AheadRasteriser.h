@@ -1,10 +1,13 @@
 #pragma once
 
+#include "sdl/Coverage.h"
 #include "sdl/Handles.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,42 +15,95 @@
 
 namespace sdl {
 
-// A vector picture rasterised at a size drawn; no surface (and the reason) when it cannot be read.
+// A vector picture rasterised at a size drawn, exactly that size; no surface (and the reason) when it
+// cannot be read.
 struct Rasterised {
     SurfacePtr surface;
     std::string error;
+    Coverage coverage;
 };
 Rasterised RasteriseSvg(const std::string& file, int width, int height);
 
+// The size a picture is rasterised at, and the whole pixels it is drawn into at rest (SDL cuts a
+// fractional size down where the rasteriser is asked for it rounded).
+struct PictureSize {
+    int width = 0, height = 0;
+    int drawnWidth = 0, drawnHeight = 0;
+};
+// Rasterised at `size`, then made the size it is drawn at with one stretch, as SDL stretched it when
+// drawn: the same pixels (but for a rounded-up empty pixel, which is cut rather than stretched in).
+Rasterised RasteriseSvg(const std::string& file, const PictureSize& size);
+
+// `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
+SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
+// `surface` without the pixel a side is over `width` x `height`: the rasteriser rounds up a side that
+// its picture fills to within a fraction of a pixel, and the pixel beyond is empty. Any other size
+// stays as it is.
+SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height);
+
+// A 32-bit surface's pixels as runs of one value along each row: a picture of flat colours, or of a
+// gradient down it, in a small part of its bytes. Held so until drawn.
+class RunPixels {
+public:
+    explicit RunPixels(const SDL_Surface& surface);
+    size_t Bytes() const { return (runs.size() + rows.size()) * sizeof(uint32_t); }
+    SurfacePtr Surface() const;
+
+private:
+    int width, height;
+    uint32_t format;
+    std::vector<uint32_t> runs; // length, pixel, length, pixel...
+    std::vector<uint32_t> rows; // where each row's runs begin
+};
+
+struct AheadOptions {
+    std::filesystem::path keptIn; // large pictures kept as rasterised (none: all are rasterised)
+    size_t threads = 4;           // at most this many workers
+    bool asRuns = false;          // each picture held as runs until taken, when that is smaller
+};
+
 // Vector pictures rasterised (or read back as kept) on worker threads, the largest first, ahead of
-// the frame that draws them; the frame takes each by its key, waiting for it if it is not done yet.
+// the frame that draws them; the frame takes each by its key. One no worker has started yet the
+// frame rasterises itself; one under way it waits for.
 class AheadRasteriser {
 public:
     struct Picture {
         std::string key, file;
-        int width = 0, height = 0;
+        PictureSize size;
     };
 
-    // `keptIn`: a folder of large pictures kept as rasterised (none: every picture is rasterised).
-    explicit AheadRasteriser(std::vector<Picture> pictures, std::filesystem::path keptIn = {});
+    explicit AheadRasteriser(std::vector<Picture> pictures, AheadOptions options = {});
     // Waits for the pictures still being rasterised.
     ~AheadRasteriser();
     AheadRasteriser(const AheadRasteriser&) = delete;
     AheadRasteriser& operator=(const AheadRasteriser&) = delete;
 
     bool Has(const std::string& key) const;
-    // The picture of `key`; none when it was not asked for or was taken already.
-    std::optional<Rasterised> Take(const std::string& key);
+    // The picture of `key`; none when it was not asked for or was taken already. `madeHere`: set
+    // when no worker had come to it, and it was rasterised here.
+    std::optional<Rasterised> Take(const std::string& key, bool* madeHere = nullptr);
     // True when every worker has finished.
     bool Finished() const { return finishedWorkers.load() == workers.size(); }
+    // True when every picture has been taken.
+    bool AllTaken() const { return taken == pictures.size(); }
 
 private:
+    enum State : int { waiting, started, claimed };
+    struct Made {
+        Rasterised picture;
+        std::optional<RunPixels> runs; // the picture's pixels, when held so
+    };
+    Rasterised Make(const Picture& picture) const;
+
     std::vector<Picture> pictures;
-    std::filesystem::path keptIn;
-    std::vector<std::promise<Rasterised>> promises;
-    std::vector<std::future<Rasterised>> results;
+    AheadOptions options;
+    std::vector<std::promise<Made>> promises;
+    std::vector<std::future<Made>> results;
+    // Who makes each picture: a worker, or the frame that wanted it before any worker came to it.
+    std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<size_t> next{0};
     std::atomic<size_t> finishedWorkers{0};
+    size_t taken = 0; // the frame's own
     // SDL keeps one counted pixel format per kind for all surfaces, made and freed under a lock of
     // its own that ThreadSanitizer cannot see. The workers' kind is held from before they start to
     // after they end, so it is never freed or made again under them.

@@ -1,6 +1,7 @@
 #include "sdl/DrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace sdl {
@@ -27,7 +28,8 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return (a.texture != nullptr) == (b.texture != nullptr) && a.serial == b.serial && Same(a.dst, b.dst) &&
            a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a && a.blend == b.blend && a.scaled == b.scaled && Same(a.clip, b.clip);
+           a.color.a == b.color.a && a.blend == b.blend && a.scaled == b.scaled && Same(a.clip, b.clip) &&
+           SDL_RectEquals(&a.src, &b.src);
 }
 
 SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight) {
@@ -49,38 +51,57 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
     std::vector<SDL_Rect> rects;
     auto add = [&](const DrawCommand& command) {
         SDL_Rect reach = Reach(command, screenWidth, screenHeight);
-        if (!SDL_RectEmpty(&reach))
+        // A command changed in place (a colour) reaches where it reached.
+        if (!SDL_RectEmpty(&reach) && (rects.empty() || !SDL_RectEquals(&rects.back(), &reach)))
             rects.push_back(reach);
     };
-    if (last.size() == next.size()) {
-        // What the rest draw over a pixel, in order, is the same in both frames where no changed one
-        // reaches.
-        for (size_t i = 0; i < next.size(); ++i)
-            if (!(last[i] == next[i])) {
+    // The commands both frames draw, in the same order, are matched: a pixel that no other command
+    // reaches sees the same commands in the same order in both, so only those reach where they can
+    // differ. Where the two part, the nearest way back: one command changed in place, or a few came
+    // (a panel opened, a cell grew from nothing) or went.
+    constexpr size_t window = 32;
+    size_t i = 0, j = 0;
+    while (i < last.size() && j < next.size()) {
+        if (last[i] == next[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t came = 0, went = 0;
+        if (!(i + 1 < last.size() && j + 1 < next.size() && last[i + 1] == next[j + 1])) {
+            for (size_t d = 1; d <= window && j + d < next.size() && !came; ++d)
+                came = next[j + d] == last[i] ? d : 0;
+            for (size_t d = 1; d <= window && i + d < last.size() && !went; ++d)
+                went = last[i + d] == next[j] ? d : 0;
+        }
+        if (came && (!went || came <= went)) {
+            for (size_t end = j + came; j < end; ++j)
+                add(next[j]);
+        } else if (went) {
+            for (size_t end = i + went; i < end; ++i)
                 add(last[i]);
-                add(next[i]);
-            }
-    } else {
-        // Commands came or went: all between the common start and the common end may differ.
-        size_t common = std::min(last.size(), next.size()), head = 0, tail = 0;
-        while (head < common && last[head] == next[head])
-            ++head;
-        while (tail < common - head && last[last.size() - 1 - tail] == next[next.size() - 1 - tail])
-            ++tail;
-        for (size_t i = head; i < last.size() - tail; ++i)
-            add(last[i]);
-        for (size_t i = head; i < next.size() - tail; ++i)
-            add(next[i]);
+        } else {
+            add(last[i++]);
+            add(next[j++]);
+        }
     }
-    // Many small changes cost more passes than one rectangle round them all.
-    constexpr size_t most = 16;
+    for (; i < last.size(); ++i)
+        add(last[i]);
+    for (; j < next.size(); ++j)
+        add(next[j]);
+    // Each rectangle costs a pass over the frame's commands: two close ones cost less as one, and
+    // beyond a few the passes cost more than the pixels they spare.
+    constexpr size_t most = 8;
+    constexpr long passPixels = 64 * 64;
+    auto area = [](const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; };
+    // So many that choosing the pairs would cost more than drawing: one rectangle round them all.
+    if (rects.size() > 64) {
+        for (size_t i = 1; i < rects.size(); ++i)
+            SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
+        rects.resize(1);
+    }
     for (bool changed = !rects.empty(); changed;) {
         changed = false;
-        if (rects.size() > most) {
-            for (size_t i = 1; i < rects.size(); ++i)
-                SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
-            rects.resize(1);
-        }
         for (const DrawCommand& command : next) {
             if (!command.scaled)
                 continue;
@@ -99,6 +120,27 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::ve
                     j = i;
                     changed = true;
                 }
+        if (changed || rects.size() < 2)
+            continue;
+        // The two that cost the fewest pixels more as one: joined while that is under a pass, or
+        // while there are too many.
+        size_t bestI = 0, bestJ = 1;
+        long best = LONG_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[i], &rects[j], &both);
+                if (long extra = area(both) - area(rects[i]) - area(rects[j]); extra < best) {
+                    best = extra;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        if (best <= passPixels || rects.size() > most) {
+            SDL_UnionRect(&rects[bestI], &rects[bestJ], &rects[bestI]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            changed = true;
+        }
     }
     return rects;
 }

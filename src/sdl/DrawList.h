@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sdl {
@@ -16,6 +17,7 @@ struct DrawCommand {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool scaled = false; // the texture stretched to other than its own size
     std::optional<SDL_Rect> clip;
+    SDL_Rect src{}; // the part of the texture drawn; empty: the whole
 
     friend bool operator==(const DrawCommand& a, const DrawCommand& b);
 };
@@ -23,10 +25,30 @@ struct DrawCommand {
 // The pixels a command can touch, within the screen; empty when none.
 SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight);
 
-// Where the screen can differ when `next` is drawn over what `last` drew, as rectangles that do not
-// overlap; none when nowhere. A stretched texture that reaches into one lies inside it whole: SDL
-// stretches a texture cut by a clip otherwise than a whole one, so it is redrawn whole or not at all.
+// Where the screen can differ when `next` is drawn over what `last` drew, as a few rectangles that do
+// not overlap; none when nowhere. Changes near each other share one rectangle, changes far apart
+// keep their own. A stretched texture that reaches into one lies inside it whole: SDL stretches a
+// texture cut by a clip otherwise than a whole one, so it is redrawn whole or not at all.
 std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
                              int screenWidth, int screenHeight);
+
+// The commands of the frame being drawn and of the one drawn before it.
+class DrawList {
+public:
+    // A new frame: the one drawn becomes the last.
+    void Begin() {
+        std::swap(frame, last);
+        frame.clear();
+    }
+    void Add(const DrawCommand& command) { frame.push_back(command); }
+    const std::vector<DrawCommand>& Frame() const { return frame; }
+    // Where this frame can differ from the last.
+    std::vector<SDL_Rect> Damage(int screenWidth, int screenHeight) const {
+        return sdl::Damage(last, frame, screenWidth, screenHeight);
+    }
+
+private:
+    std::vector<DrawCommand> frame, last;
+};
 
 } // namespace sdl

@@ -147,8 +147,10 @@ Rasterised RasteriseKept(const std::filesystem::path& folder, const std::string&
         return RasteriseSvg(file, width, height);
     if (RealFolder(folder))
         if (SurfacePtr surface = ReadKept(KeptPictureFile(folder, file, width, height),
-                                          PictureKey(file, width, height), stamp, width, height))
-            return {std::move(surface), {}};
+                                          PictureKey(file, width, height), stamp, width, height)) {
+            Coverage coverage = CoverageOf(*surface);
+            return {std::move(surface), {}, std::move(coverage)};
+        }
     Rasterised picture = RasteriseSvg(file, width, height);
     if (picture.surface && picture.surface->w == width && picture.surface->h == height)
         Keep(folder, file, stamp, *picture.surface);

@@ -32,34 +32,52 @@ bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float 
     return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
 }
 
+bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_Color Sdl(engine::Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+// SDL draws a texture into the whole pixels its rectangle's floats are cut to, each on its own.
 bool Stretched(const TextureCache::Entry& entry, const SDL_FRect& dst) {
-    return dst.w != static_cast<float>(entry.width) || dst.h != static_cast<float>(entry.height);
+    return static_cast<int>(dst.w) != entry.width || static_cast<int>(dst.h) != entry.height;
 }
 
 uint8_t Multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
-// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
-std::string SpriteKey(const engine::Sprite& sprite, int width, int height) {
-    std::string file = sprite.file.string();
-    return sprite.IsVector() ? PictureKey(file, width, height) : file;
+// The whole pixels SDL draws a picture of `size` into: it cuts a float to an int.
+int Drawn(float size) {
+    return static_cast<int>(std::fabs(size));
 }
 
-// The size an image is drawn at; none when it draws no picture.
-std::optional<std::pair<int, int>> PictureSize(const engine::GameObject& object, const engine::Image& image) {
-    engine::Rect rect = object.GetWorldRect();
-    if (!image.sprite || image.sprite->Empty() || rect.width <= 0 || rect.height <= 0 || image.color.a == 0)
+// A vector picture is rasterised at the size it is drawn, so it stays sharp at every size.
+std::string SpriteKey(const engine::Sprite& sprite, const PictureSize& size) {
+    std::string file = sprite.file.string();
+    if (!sprite.IsVector())
+        return file;
+    std::string key = PictureKey(file, size.width, size.height);
+    if (size.drawnWidth != size.width || size.drawnHeight != size.height)
+        key += ">" + std::to_string(size.drawnWidth) + "x" + std::to_string(size.drawnHeight);
+    return key;
+}
+
+// The size of an image's picture: that of its object at rest, whatever scale it passes through, so
+// that a scale animated in or out draws one picture scaled rather than a new one at every step.
+// None when it draws no picture.
+std::optional<PictureSize> SizeOf(const engine::GameObject& object, const engine::Image& image) {
+    engine::Vec2 size = object.GetSize();
+    if (!image.sprite || image.sprite->Empty() || image.color.a == 0)
         return std::nullopt;
-    int width = static_cast<int>(std::lround(rect.width)),
-        height = static_cast<int>(std::lround(rect.height));
-    if (width <= 0 || height <= 0)
+    PictureSize picture{static_cast<int>(std::lround(std::fabs(size.x))),
+                        static_cast<int>(std::lround(std::fabs(size.y))), Drawn(size.x), Drawn(size.y)};
+    if (picture.drawnWidth <= 0 || picture.drawnHeight <= 0)
         return std::nullopt;
-    return std::make_pair(width, height);
+    return picture;
 }
 
 } // namespace
@@ -79,48 +97,76 @@ Renderer::Renderer(SDL_Renderer* target, engine::Engine& engine, std::filesystem
 
 Renderer::~Renderer() = default;
 
-void Renderer::RasteriseAhead() {
+std::vector<AheadRasteriser::Picture> Renderer::NotYetRasterised(bool hiddenToo) const {
     std::vector<AheadRasteriser::Picture> pictures;
     std::set<std::string> asked;
+    auto pending = [&](const std::string& key) {
+        return std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch.pictures->Has(key); });
+    };
+    // A zero scale is one that is about to grow: its picture is the one drawn at rest.
     auto visit = [&](const engine::GameObject& object, auto& self) -> void {
-        engine::Vec2 scale = object.GetWorldScale();
-        if (!object.IsActiveSelf() || scale.x == 0 || scale.y == 0)
+        if (!object.IsActiveSelf() && !hiddenToo)
             return;
         if (auto* image = object.GetComponent<engine::Image>();
             image && image->sprite && image->sprite->IsVector())
-            if (auto size = PictureSize(object, *image)) {
-                std::string key = SpriteKey(*image->sprite, size->first, size->second);
-                bool pending =
-                    std::any_of(ahead.begin(), ahead.end(), [&](auto& batch) { return batch->Has(key); });
-                if (!sprites.Contains(key) && !pending && asked.insert(key).second)
-                    pictures.push_back({key, image->sprite->file.string(), size->first, size->second});
+            if (auto size = SizeOf(object, *image)) {
+                std::string key = SpriteKey(*image->sprite, *size);
+                if (!sprites.Contains(key) && !pending(key) && asked.insert(key).second)
+                    pictures.push_back({key, image->sprite->file.string(), *size});
             }
         for (size_t i = 0; i < object.ChildCount(); ++i)
             self(*object.Child(i), self);
     };
     visit(engine.GetScene().Root(), visit);
-    if (!pictures.empty())
-        ahead.push_back(std::make_unique<AheadRasteriser>(std::move(pictures), keptPictures));
+    return pictures;
+}
+
+void Renderer::RasteriseAhead() {
+    if (auto pictures = NotYetRasterised(false); !pictures.empty())
+        ahead.push_back(
+            {std::make_unique<AheadRasteriser>(std::move(pictures), AheadOptions{.keptIn = keptPictures})});
+}
+
+void Renderer::RasteriseLater() {
+    // One worker: the frames drawn meanwhile keep the rest of the machine. Held as runs, they cost a
+    // small part of their pixels until drawn. None is kept on disk, where one size of a picture is
+    // kept, the one the start draws.
+    if (auto pictures = NotYetRasterised(true); !pictures.empty())
+        ahead.push_back({std::make_unique<AheadRasteriser>(std::move(pictures),
+                                                           AheadOptions{.threads = 1, .asRuns = true}),
+                         true});
 }
 
 void Renderer::Draw() {
     // What the first tick brought on screen rasterises in parallel while this frame draws.
-    if (!drawn)
+    bool first = !drawn;
+    if (first)
         RasteriseAhead();
     drawn = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target, &width, &height);
     screenWidth = static_cast<float>(width);
     screenHeight = static_cast<float>(height);
-    frame.clear();
+    commands.Begin();
     DrawObject(engine.GetScene().Root(), std::nullopt);
     Execute();
-    std::swap(frame, last);
     texts.EndFrame();
     sprites.EndFrame();
     fonts.EndFrame();
-    // What was rasterised ahead and not drawn (the frame moved it to another size) goes once done.
-    std::erase_if(ahead, [](auto& batch) { return batch->Finished(); });
+    // A picture rasterised ahead stays until it is drawn: one of a panel yet to open however long
+    // that takes, one of what shows (a scale about to grow) for as long as the cache keeps what
+    // it no longer draws, after which its object has surely moved to another size.
+    std::erase_if(ahead, [](Batch& batch) {
+        if (batch.pictures->AllTaken())
+            return true;
+        if (batch.hidden || !batch.pictures->Finished())
+            return false;
+        return ++batch.framesDone > TextureCache::keepFrames;
+    });
+    // Panels and dialogs that open later find their pictures made: they are rasterised while the
+    // first frames draw, rather than in the frame that shows them.
+    if (first)
+        RasteriseLater();
 }
 
 SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {
@@ -164,45 +210,150 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
         return;
     SDL_FRect dst = ToScreen(rect);
     if (!image.sprite) {
-        frame.push_back({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
+        commands.Add({nullptr, 0, dst, Sdl(image.color), SDL_BLENDMODE_BLEND, false, clip});
         return;
     }
-    auto size = PictureSize(object, image);
+    auto size = SizeOf(object, image);
     if (!size)
         return;
-    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, size->first, size->second);
+    const TextureCache::Entry& entry = SpriteTexture(*image.sprite, *size);
     if (!entry.texture)
         return;
+    // At rest a vector picture is drawn at its own size into the whole pixels SDL would draw it
+    // into: never stretched, so the frame copies it and a clip cuts it as it cuts the whole.
+    engine::Vec2 scale = object.GetWorldScale();
+    if (image.sprite->IsVector() && std::fabs(scale.x) == 1 && std::fabs(scale.y) == 1)
+        dst = {static_cast<float>(static_cast<int>(dst.x)), static_cast<float>(static_cast<int>(dst.y)),
+               static_cast<float>(size->drawnWidth), static_cast<float>(size->drawnHeight)};
     // Blending an opaque picture gives what copying it gives, at several times the cost.
     SDL_BlendMode blend = entry.opaque && image.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    frame.push_back(
-        {entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, Stretched(entry, dst), clip});
+    bool stretched = Stretched(entry, dst);
+    const Coverage& coverage = entry.coverage;
+    bool atPixels = !stretched && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    auto add = [&](const SDL_Rect& part, SDL_BlendMode mode) {
+        SDL_FRect at{dst.x + static_cast<float>(part.x), dst.y + static_cast<float>(part.y),
+                     static_cast<float>(part.w), static_cast<float>(part.h)};
+        if (part.w > 0 && part.h > 0 && Overlaps(at, clip, screenWidth, screenHeight))
+            commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), mode, false, clip, part});
+    };
+    // Mostly empty, it is drawn only where it is painted; with an opaque face, the face is copied
+    // (what it hides then need not be drawn) and the rest blended round it. The same pixels.
+    if (atPixels && !coverage.painted.empty()) {
+        for (const SDL_Rect& part : coverage.painted)
+            add(part, blend);
+    } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
+        const SDL_Rect& face = coverage.solid;
+        int right = face.x + face.w, bottom = face.y + face.h;
+        add({0, 0, entry.width, face.y}, blend);
+        add({0, face.y, face.x, face.h}, blend);
+        add(face, SDL_BLENDMODE_NONE);
+        add({right, face.y, entry.width - right, face.h}, blend);
+        add({0, bottom, entry.width, entry.height - bottom}, blend);
+    } else {
+        commands.Add({entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, stretched, clip});
+    }
 }
 
 void Renderer::Execute() {
     int width = static_cast<int>(screenWidth), height = static_cast<int>(screenHeight);
-    bool whole = !keepsLastFrame || redrawAll;
+    drewWhole = !keepsLastFrame || redrawAll;
     redrawAll = false;
-    if (whole) {
-        SDL_RenderSetClipRect(target, nullptr);
-        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(target);
-        for (const DrawCommand& command : frame)
-            Issue(command, command.clip ? &*command.clip : nullptr);
-        return;
-    }
-    for (const SDL_Rect& area : Damage(last, frame, width, height)) {
-        // Clearing ignores the clip: the damage is filled instead, which sets the same pixels.
+    if (drewWhole)
+        drawnAreas.assign(1, SDL_Rect{0, 0, width, height});
+    else
+        drawnAreas = commands.Damage(width, height);
+    const std::vector<DrawCommand>& frame = commands.Frame();
+    // The commands from `first` on, into `area`, over the background where none came before.
+    auto draw = [&](const SDL_Rect& area, size_t first) {
+        if (area.w <= 0 || area.h <= 0)
+            return;
         SDL_RenderSetClipRect(target, &area);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(target, &area);
-        for (const DrawCommand& command : frame) {
+        if (first == 0) {
+            // Clearing ignores the clip: the area is filled instead, which sets the same pixels.
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(target, &area);
+        }
+        for (size_t i = first; i < frame.size(); ++i) {
+            const DrawCommand& command = frame[i];
             SDL_Rect reach = Reach(command, width, height), clip = command.clip ? *command.clip : area;
             if (SDL_HasIntersection(&reach, &area) && SDL_IntersectRect(&clip, &area, &clip))
                 Issue(command, &clip);
         }
+    };
+    for (const SDL_Rect& area : drawnAreas) {
+        // Under the last picture copied over much of the area (a dialog's face, the background),
+        // what came before it is hidden: there, only it and what follows are drawn.
+        Hidden hidden = HiddenIn(area, width, height);
+        if (!hidden.by) {
+            draw(area, 0);
+            continue;
+        }
+        const SDL_Rect& face = hidden.face;
+        int right = face.x + face.w, bottom = face.y + face.h;
+        draw({area.x, area.y, area.w, face.y - area.y}, 0);
+        draw({area.x, face.y, face.x - area.x, face.h}, 0);
+        draw({right, face.y, area.x + area.w - right, face.h}, 0);
+        draw({area.x, bottom, area.w, area.y + area.h - bottom}, 0);
+        draw(face, *hidden.by);
     }
+}
+
+Renderer::Hidden Renderer::HiddenIn(const SDL_Rect& area, int width, int height) const {
+    const std::vector<DrawCommand>& frame = commands.Frame();
+    Hidden hidden;
+    for (size_t i = frame.size(); i-- > 0;) {
+        const DrawCommand& command = frame[i];
+        const SDL_FRect& dst = command.dst;
+        if (!command.texture || command.blend != SDL_BLENDMODE_NONE || command.scaled ||
+            dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y))
+            continue;
+        SDL_Rect face{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+        if ((command.clip && !SDL_IntersectRect(&face, &*command.clip, &face)) ||
+            !SDL_IntersectRect(&face, &area, &face))
+            continue;
+        // Too small to spare more than splitting the area costs.
+        if (static_cast<long>(face.w) * face.h * 4 < static_cast<long>(area.w) * area.h)
+            continue;
+        hidden = {i, face};
+        break;
+    }
+    if (!hidden.by)
+        return hidden;
+    // The area is drawn in parts: a stretched picture must fall in one of them whole, since SDL
+    // stretches a picture cut by a clip otherwise than a whole one.
+    const SDL_Rect& face = hidden.face;
+    int right = face.x + face.w, bottom = face.y + face.h;
+    SDL_Rect parts[] = {face,
+                        {area.x, area.y, area.w, face.y - area.y},
+                        {area.x, face.y, face.x - area.x, face.h},
+                        {right, face.y, area.x + area.w - right, face.h},
+                        {area.x, bottom, area.w, area.y + area.h - bottom}};
+    for (size_t i = 0; i < frame.size(); ++i) {
+        SDL_Rect reach = Reach(frame[i], width, height);
+        if (!frame[i].scaled || !SDL_IntersectRect(&reach, &area, &reach) ||
+            (i < *hidden.by && Inside(face, reach)))
+            continue;
+        if (std::none_of(std::begin(parts), std::end(parts),
+                         [&](const SDL_Rect& part) { return Inside(part, reach); }))
+            return {};
+    }
+    return hidden;
+}
+
+void Renderer::Present() {
+    // Into the window's own framebuffer, only what this frame drew goes to the screen: the rest of
+    // the window already shows it, and sending the whole of it costs in proportion to its pixels.
+    SDL_Window* window = SDL_RenderGetWindow(target);
+    if (drewWhole || !window) {
+        SDL_RenderPresent(target);
+        return;
+    }
+    SDL_RenderFlush(target);
+    if (!drawnAreas.empty() &&
+        SDL_UpdateWindowSurfaceRects(window, drawnAreas.data(), static_cast<int>(drawnAreas.size())) != 0)
+        SDL_RenderPresent(target);
 }
 
 void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
@@ -216,33 +367,43 @@ void Renderer::Issue(const DrawCommand& command, const SDL_Rect* clip) {
     SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(command.texture, command.color.a);
     SDL_SetTextureBlendMode(command.texture, command.blend);
-    SDL_RenderCopyF(target, command.texture, nullptr, &command.dst);
+    SDL_RenderCopyF(target, command.texture, SDL_RectEmpty(&command.src) ? nullptr : &command.src,
+                    &command.dst);
 }
 
-std::optional<Rasterised> Renderer::TakeAhead(const std::string& key) {
-    for (auto& batch : ahead)
-        if (auto picture = batch->Take(key))
+std::optional<Rasterised> Renderer::TakeAhead(const std::string& key, bool& madeHere) {
+    for (Batch& batch : ahead)
+        if (auto picture = batch.pictures->Take(key, &madeHere))
             return picture;
     return std::nullopt;
 }
 
-const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, int width, int height) {
+bool Renderer::RasterisingAhead() const {
+    return std::any_of(ahead.begin(), ahead.end(),
+                       [](const Batch& batch) { return !batch.pictures->Finished(); });
+}
+
+const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite, const PictureSize& size) {
     std::string file = sprite.file.string();
-    std::string key = SpriteKey(sprite, width, height);
+    std::string key = SpriteKey(sprite, size);
     auto rasterise = [&] {
         Rasterised picture;
         if (!sprite.IsVector()) {
             picture.surface.reset(IMG_Load(file.c_str()));
             if (!picture.surface)
                 picture.error = IMG_GetError();
-        } else if (auto ready = TakeAhead(key)) {
-            picture = std::move(*ready);
         } else {
-            picture = RasteriseSvg(file, width, height);
+            bool madeHere = true;
+            if (auto ready = TakeAhead(key, madeHere))
+                picture = std::move(*ready);
+            else
+                picture = RasteriseSvg(file, size);
+            if (madeHere)
+                rasterisedByFrames.insert(key);
         }
         if (!picture.surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
-        return MakeEntry(target, std::move(picture.surface));
+        return MakeEntry(target, std::move(picture.surface), std::move(picture.coverage));
     };
     return sprites.Get(key, rasterise, file);
 }
@@ -305,13 +466,13 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
             engine::Color color = shadow->effectColor;
             color.a = Multiply(color.a, item.color.a);
             SDL_FRect dst{item.dst.x + offset.x, item.dst.y + offset.y, item.dst.w, item.dst.h};
-            frame.push_back({item.entry->texture.get(), item.entry->serial, dst, Sdl(color),
-                             SDL_BLENDMODE_BLEND, Stretched(*item.entry, dst), clip});
+            commands.Add({item.entry->texture.get(), item.entry->serial, dst, Sdl(color), SDL_BLENDMODE_BLEND,
+                          Stretched(*item.entry, dst), clip});
         }
     }
     for (const Placed& item : placed)
-        frame.push_back({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
-                         SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
+        commands.Add({item.entry->texture.get(), item.entry->serial, item.dst, Sdl(item.color),
+                      SDL_BLENDMODE_BLEND, Stretched(*item.entry, item.dst), clip});
 }
 
 } // namespace sdl

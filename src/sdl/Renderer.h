@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "sdl/AheadRasteriser.h"
 #include "sdl/DrawList.h"
 #include "sdl/TextureCache.h"
 
@@ -22,9 +23,7 @@ struct Sprite;
 
 namespace sdl {
 
-class AheadRasteriser;
 class TtfFonts;
-struct Rasterised;
 
 // Draws the engine's scene onto an SDL renderer in hierarchy order: parents first, later siblings
 // on top, inactive subtrees skipped, scroll views clipping what lies inside them. One pixel per
@@ -41,9 +40,15 @@ public:
     // window calls this before its first frame, whose tick then hides the work, and the first frame
     // calls it for what its tick brought on screen, which then rasterises side by side.
     void RasteriseAhead();
+    // Starts rasterising, on a worker, the pictures of what is hidden now (panels and dialogs that
+    // open later) at the sizes they would draw at; they are held until drawn. The first frame calls
+    // this once it is drawn.
+    void RasteriseLater();
 
     // Clears to the background colour and draws the scene; the caller presents.
     void Draw();
+    // Shows what Draw drew.
+    void Present();
     // The target keeps its pixels from one frame to the next (SDL's software renderer drawing into
     // the window): each frame then draws only where it differs from the last, which gives the
     // same pixels for a fraction of the work.
@@ -57,8 +62,15 @@ public:
     // Text textures are white and tinted when drawn, so they are keyed by font, size and string.
     const TextureCache& TextTextures() const { return texts; }
     void DropTextTextures() { texts.Clear(); }
-    // Pictures by file and size drawn.
+    // Pictures by file and the size they are drawn at rest.
     const TextureCache& SpriteTextures() const { return sprites; }
+    // The vector pictures a frame had to rasterise itself, none being made ahead; by key.
+    const std::set<std::string>& RasterisedByFrames() const { return rasterisedByFrames; }
+    // True while workers are still rasterising pictures ahead.
+    bool RasterisingAhead() const;
+    // The last frame's commands, and where it drew (the whole screen, or where it differed).
+    const DrawList& Commands() const { return commands; }
+    const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas; }
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
@@ -67,10 +79,19 @@ private:
     // Draws the frame's commands: all of them, or, when the target keeps the last frame, those
     // that reach where it differs from the last, cut to there.
     void Execute();
+    // The last command that copies an opaque picture over much of `area`, and the part of the area
+    // it covers; none when there is none, or drawing the area in parts would change its pixels.
+    struct Hidden {
+        std::optional<size_t> by;
+        SDL_Rect face{};
+    };
+    Hidden HiddenIn(const SDL_Rect& area, int width, int height) const;
     void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
-    const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
-    std::optional<Rasterised> TakeAhead(const std::string& key);
+    const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, const PictureSize& size);
+    std::optional<Rasterised> TakeAhead(const std::string& key, bool& madeHere);
+    // The vector pictures neither cached nor being rasterised, of what shows (and of what is hidden).
+    std::vector<AheadRasteriser::Picture> NotYetRasterised(bool hiddenToo) const;
     SDL_FRect ToScreen(const engine::Rect& rect) const;
 
     SDL_Renderer* target;
@@ -79,10 +100,17 @@ private:
     TextureCache texts;
     TextureCache sprites;
     std::set<std::string> unreadable; // pictures whose failure was logged
+    std::set<std::string> rasterisedByFrames;
     std::filesystem::path keptPictures;
-    std::vector<std::unique_ptr<AheadRasteriser>> ahead;
-    std::vector<DrawCommand> frame, last;
-    bool keepsLastFrame = false, redrawAll = true;
+    struct Batch {
+        std::unique_ptr<AheadRasteriser> pictures;
+        bool hidden = false;     // of what was hidden when it was asked for
+        uint64_t framesDone = 0; // frames drawn since it finished
+    };
+    std::vector<Batch> ahead;
+    DrawList commands;
+    std::vector<SDL_Rect> drawnAreas;
+    bool keepsLastFrame = false, redrawAll = true, drewWhole = true;
     bool drawn = false;
     float screenWidth = 0, screenHeight = 0;
 };

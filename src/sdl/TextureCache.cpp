@@ -77,7 +77,7 @@ void TextureCache::Erase(std::unordered_map<std::string, Entry>::iterator entry)
     entries.erase(entry);
 }
 
-TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Coverage coverage) {
     TextureCache::Entry entry;
     if (!surface)
         return entry;
@@ -91,6 +91,7 @@ TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface) {
     entry.width = surface->w;
     entry.height = surface->h;
     entry.opaque = Opaque(*surface);
+    entry.coverage = std::move(coverage);
     static std::atomic<uint64_t> serials{0};
     entry.serial = ++serials;
     return entry;

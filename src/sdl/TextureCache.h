@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdl/Coverage.h"
 #include "sdl/Handles.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
         TexturePtr texture; // none: could not be made (the failure was logged once)
         int width = 0, height = 0;
         bool opaque = false; // every pixel fully covers what lies beneath
+        Coverage coverage;   // what of a large picture needs drawing, and how
         uint64_t serial = 0; // tells this texture from any made before or after it
         uint64_t lastUsed = 0;
         std::string group;
@@ -58,7 +60,7 @@ private:
     size_t budget = SIZE_MAX;
 };
 
-// A texture of a surface, with its size; none when the surface is none.
-TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface);
+// A texture of a surface, with its size and coverage; none when the surface is none.
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Coverage coverage = {});
 
 } // namespace sdl

@@ -159,6 +159,7 @@ int Window::Run() {
             if (got)
                 Handle(event, running);
         }
+        uint64_t woke = SDL_GetPerformanceCounter();
         while (SDL_PollEvent(&event))
             Handle(event, running);
         if (!running)
@@ -173,12 +174,14 @@ int Window::Run() {
             if (!running)
                 break;
             now = SDL_GetPerformanceCounter();
+            woke = now;
         }
         engine.Tick(static_cast<double>(now - last) / frequency);
         last = now;
         renderer->Draw();
-        SDL_RenderPresent(target.get());
+        renderer->Present();
         presentedAt = SDL_GetPerformanceCounter();
+        lastFrameWork = presentedAt - woke;
         drawn = true;
     }
     return 0;

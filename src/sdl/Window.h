@@ -47,6 +47,8 @@ public:
     int Run();
     // When the last frame was presented, on SDL's performance counter.
     uint64_t PresentedAt() const { return presentedAt; }
+    // How long the last frame worked, from the end of its wait to its present, in the same ticks.
+    uint64_t LastFrameWork() const { return lastFrameWork; }
     // True when the sound device is still opening after a short grace: its worker is inside SDL,
     // which must then not be torn down before the process ends.
     bool SoundStillOpening() const;
@@ -67,6 +69,7 @@ private:
     uint32_t wakeEvent = 0;
     uint64_t frameTicks = 0; // the shortest frame without vsync; 0 with it
     uint64_t presentedAt = 0;
+    uint64_t lastFrameWork = 0;
     int width = 0, height = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;

@@ -1,14 +1,19 @@
 #include "sdl/AheadRasteriser.h"
 
+#include "Pixels.h"
 #include "engine/Log.h"
 #include "sdl/KeptPictures.h"
+#include "sdl/TextureCache.h"
 #include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
+#include <SDL_image.h>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -38,26 +43,119 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     std::string sky = WriteSvg(folder.Path(), "Sky"), missing = (folder.Path() / "Missing.svg").string();
     // Before the workers start: SDL shares pixel formats between surfaces behind a lock of its own,
     // which ThreadSanitizer cannot see.
-    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48);
-    sdl::AheadRasteriser ahead(
-        {{"sky@64x48", sky, 64, 48}, {"sky@400x300", sky, 400, 300}, {"missing", missing, 10, 10}});
+    sdl::Rasterised onTheSpot = sdl::RasteriseSvg(sky, 64, 48), whole = sdl::RasteriseSvg(sky, 400, 300);
+    // Held as rasterised, and as runs (what hidden panels' pictures are held as until drawn).
+    for (bool asRuns : {false, true}) {
+        sdl::AheadRasteriser ahead({{"sky@64x48", sky, {64, 48, 64, 48}},
+                                    {"sky@400x300", sky, {400, 300, 400, 300}},
+                                    {"missing", missing, {10, 10, 10, 10}}},
+                                   {.asRuns = asRuns});
+        // Taken once the workers have made them all, else the frame makes what they have not begun.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             asRuns && !ahead.Finished() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    auto small = ahead.Take("sky@64x48");
-    ASSERT_TRUE(small && small->surface);
-    EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
-    EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
-    auto large = ahead.Take("sky@400x300");
-    ASSERT_TRUE(large && large->surface);
-    EXPECT_EQ(large->surface->w, 400);
-    auto unreadable = ahead.Take("missing");
-    ASSERT_TRUE(unreadable);
-    EXPECT_EQ(unreadable->surface, nullptr);
-    EXPECT_FALSE(unreadable->error.empty());
+        auto small = ahead.Take("sky@64x48");
+        ASSERT_TRUE(small && small->surface);
+        EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
+        EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
+        auto large = ahead.Take("sky@400x300");
+        ASSERT_TRUE(large && large->surface);
+        EXPECT_TRUE(SamePixels(*large->surface, *whole.surface)) << asRuns;
+        EXPECT_FALSE(ahead.AllTaken());
+        auto unreadable = ahead.Take("missing");
+        ASSERT_TRUE(unreadable);
+        EXPECT_EQ(unreadable->surface, nullptr);
+        EXPECT_FALSE(unreadable->error.empty());
+        EXPECT_TRUE(ahead.AllTaken());
 
-    EXPECT_EQ(ahead.Take("sky@64x48"), std::nullopt);
-    EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
-    EXPECT_TRUE(ahead.Has("sky@64x48"));
-    EXPECT_FALSE(ahead.Has("never asked"));
+        EXPECT_EQ(ahead.Take("sky@64x48"), std::nullopt);
+        EXPECT_EQ(ahead.Take("never asked"), std::nullopt);
+        EXPECT_TRUE(ahead.Has("sky@64x48"));
+        EXPECT_FALSE(ahead.Has("never asked"));
+    }
+}
+
+// The rasteriser keeps a picture's own proportions and may round a side to a pixel more: the picture
+// still comes at the size asked, stretched once with the filter SDL stretches a drawn texture with,
+// so copying it shows what drawing the rasteriser's own stretched showed.
+TEST(AheadRasteriser, APictureComesAtTheSizeAskedAsSdlWouldHaveStretchedIt) {
+    testsupport::TempDir folder;
+    std::string sky = WriteSvg(folder.Path(), "Sky"); // 4:3
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+    auto draw = [&](const SDL_Surface& picture, int width, int height) {
+        SDL_FillRect(target.get(), nullptr, 0x203040);
+        sdl::TextureCache::Entry entry = sdl::MakeEntry(
+            software.get(), sdl::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture))));
+        SDL_FRect dst{10, 20, static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyF(software.get(), entry.texture.get(), nullptr, &dst);
+        SDL_RenderPresent(software.get());
+        return sdl::SurfacePtr(SDL_DuplicateSurface(target.get()));
+    };
+    for (auto [width, height] : {std::pair{520, 300}, {401, 300}, {64, 48}}) {
+        SDL_RWops* source = SDL_RWFromFile(sky.c_str(), "rb");
+        sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+        ASSERT_TRUE(own);
+        sdl::Rasterised picture = sdl::RasteriseSvg(sky, width, height);
+        ASSERT_TRUE(picture.surface);
+        EXPECT_EQ(picture.surface->w, width);
+        EXPECT_EQ(picture.surface->h, height);
+        sdl::SurfacePtr stretchedBySdl = draw(*own, width, height),
+                        copied = draw(*picture.surface, width, height);
+        EXPECT_EQ(sdltest::Differing(stretchedBySdl.get(), copied.get(), {0, 0, 600, 400}), 0)
+            << width << "x" << height << " from " << own->w << "x" << own->h;
+    }
+}
+
+// Asked for a 16:9 picture at 1920x1080, the rasteriser rounds its width up to 1921, a column past
+// the picture's edge: that column is cut away, not stretched in, so the picture is opaque to its last
+// column and is copied rather than blended.
+TEST(AheadRasteriser, APixelTheRasteriserRoundsUpIsCutAway) {
+    testsupport::TempDir folder;
+    fs::path file = folder.Path() / "Wide.svg";
+    std::ofstream(file)
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 900' "
+           "preserveAspectRatio='none'><rect width='1600' height='900' fill='#4a1d5c'/></svg>";
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, 1920, 1080));
+    SDL_RWclose(source);
+    ASSERT_TRUE(own);
+    sdl::Rasterised picture = sdl::RasteriseSvg(file.string(), 1920, 1080);
+    ASSERT_TRUE(picture.surface);
+    EXPECT_EQ(picture.surface->w, 1920);
+    EXPECT_EQ(picture.surface->h, 1080);
+    for (int y : {0, 539, 1079})
+        for (int x : {0, 1918, 1919})
+            EXPECT_EQ(sdltest::PixelAt(picture.surface.get(), x, y).a, 255)
+                << x << "," << y << " of a picture rasterised " << own->w << "x" << own->h;
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+    EXPECT_TRUE(sdl::MakeEntry(software.get(), std::move(picture.surface)).opaque);
+}
+
+// Drawn at other proportions than its own, a large picture is kept and read back all the same.
+TEST(KeptPictures, APictureOfOtherProportionsIsKeptToo) {
+    testsupport::TempDir folder;
+    fs::path kept = folder.Path() / "pictures";
+    std::string sky = WriteSvg(folder.Path(), "Sky");
+    for (auto [width, height] : {std::pair{1920, 1080}, {641, 480}}) {
+        sdl::Rasterised first = sdl::RasteriseKept(kept, sky, width, height);
+        ASSERT_TRUE(first.surface);
+        fs::path file = sdl::KeptPictureFile(kept, sky, width, height);
+        ASSERT_TRUE(fs::exists(file)) << width << "x" << height;
+        {
+            std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+            edit.seekp(-4, std::ios::end);
+            edit.write("\x01\x02\x03\x04", 4);
+        }
+        sdl::Rasterised read = sdl::RasteriseKept(kept, sky, width, height);
+        ASSERT_TRUE(read.surface);
+        EXPECT_EQ(read.surface->w, width);
+        EXPECT_FALSE(SamePixels(*read.surface, *first.surface))
+            << width << "x" << height << " was rasterised again";
+    }
 }
 
 TEST(KeptPictures, ALargePictureIsReadBackAsRasterisedUntilItsFileChanges) {

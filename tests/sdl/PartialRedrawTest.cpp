@@ -1,3 +1,4 @@
+#include "SoftwareTarget.h"
 #include "game/PlayerPrefsUtils.h"
 #include "sdl/DrawList.h"
 #include "sdl/Renderer.h"
@@ -10,24 +11,7 @@
 
 namespace {
 
-// A software renderer on a surface of the window framebuffer's format, which keeps its pixels.
-struct Target {
-    explicit Target(engine::Engine& engine, bool partial)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, engine.GetApplication().ScreenWidth(),
-                                                 engine.GetApplication().ScreenHeight(), 32,
-                                                 SDL_PIXELFORMAT_RGB888)),
-          software(SDL_CreateSoftwareRenderer(surface.get())), renderer(software.get(), engine) {
-        if (partial)
-            renderer.DrawOnlyWhatChanges();
-    }
-    void Draw() {
-        renderer.Draw();
-        SDL_RenderPresent(software.get());
-    }
-    sdl::SurfacePtr surface;
-    sdl::RendererPtr software;
-    sdl::Renderer renderer;
-};
+using Target = sdltest::SoftwareTarget;
 
 // The first differing pixel, "x,y"; empty when the two are the same.
 std::string FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
@@ -94,8 +78,11 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
 
     // A rectangle moved: where it was and where it is, a pixel more on every side.
     auto moved = last;
-    moved[1].dst.x = 20.5f;
-    EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 7, 7}, {19, 9, 8, 7}}));
+    moved[1].dst = {150.5f, 150, 5, 5};
+    EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 7, 7}, {149, 149, 8, 7}}));
+    // Close by, both in one: a pass over the commands costs more than the few pixels between.
+    moved[1].dst = {20.5f, 10, 5, 5};
+    EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 18, 7}}));
     moved[1].dst.x = 12;
     EXPECT_EQ(Rects(sdl::Damage(last, moved, 200, 200)), (Expected{{9, 9, 9, 7}}));
 
@@ -107,6 +94,16 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     more.push_back(Fill(190, 190, 30, 30));
     EXPECT_EQ(Rects(sdl::Damage(last, more, 200, 200)), (Expected{{189, 189, 11, 11}}));
 
+    // One came among others far apart, and the last changed: where each is, not all between.
+    std::vector<sdl::DrawCommand> apart;
+    for (int i = 0; i < 10; ++i)
+        apart.push_back(Fill(static_cast<float>(i * 100), static_cast<float>(i * 100), 5, 5));
+    auto inserted = apart;
+    inserted.insert(inserted.begin() + 5, Fill(500, 50, 5, 5));
+    inserted.back().color.g = 99;
+    EXPECT_EQ(Rects(sdl::Damage(apart, inserted, 1000, 1000)), (Expected{{499, 49, 7, 7}, {899, 899, 7, 7}}));
+    EXPECT_EQ(Rects(sdl::Damage(inserted, apart, 1000, 1000)), (Expected{{499, 49, 7, 7}, {899, 899, 7, 7}}));
+
     // A stretched texture it reaches into is inside it whole; one it does not reach stays out.
     sdl::DrawCommand stretched = Fill(12, 12, 60, 30);
     stretched.scaled = true;
@@ -115,16 +112,14 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     std::vector<sdl::DrawCommand> withStretched{last[0], last[1], stretched, far, last[2]};
     auto recoloured = withStretched;
     recoloured[1].color.g = 99;
-    recoloured[4].color.g = 99;
-    EXPECT_EQ(Rects(sdl::Damage(withStretched, recoloured, 200, 200)),
-              (Expected{{9, 9, 64, 34}, {49, 49, 12, 12}}));
+    EXPECT_EQ(Rects(sdl::Damage(withStretched, recoloured, 200, 200)), (Expected{{9, 9, 64, 34}}));
 
     // A clip cuts what a command reaches.
     auto clipped = last;
     clipped[2].clip = SDL_Rect{55, 55, 100, 100};
     EXPECT_EQ(Rects(sdl::Damage(last, clipped, 200, 200)), (Expected{{49, 49, 12, 12}}));
 
-    // Changes in many places: one rectangle round them all.
+    // Many changes side by side: one rectangle round them.
     std::vector<sdl::DrawCommand> dots, lit;
     for (int i = 0; i < 20; ++i)
         dots.push_back(Fill(static_cast<float>(i * 9), 100, 2, 2));
@@ -132,6 +127,35 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     for (sdl::DrawCommand& dot : lit)
         dot.color.g = 200;
     EXPECT_EQ(Rects(sdl::Damage(dots, lit, 200, 200)), (Expected{{0, 99, 174, 4}}));
+}
+
+// A tap changes a key, a cell or two, a life: small changes far apart. They are drawn as a few
+// rectangles that hold each of them, not as the window-sized box round them all.
+TEST(PartialRedraw, ChangesFarApartKeepRectanglesOfTheirOwn) {
+    std::vector<sdl::DrawCommand> dots;
+    for (int i = 0; i < 40; ++i) // eight rows of five, 100 pixels apart
+        dots.push_back(
+            Fill(static_cast<float>(20 + (i % 5) * 100), static_cast<float>(20 + (i / 5) * 100), 2, 2));
+    auto lit = dots;
+    for (sdl::DrawCommand& dot : lit)
+        dot.color.g = 200;
+    std::vector<SDL_Rect> damage = sdl::Damage(dots, lit, 1000, 1000);
+
+    EXPECT_GT(damage.size(), 1u);
+    EXPECT_LE(damage.size(), 8u);
+    long area = 0;
+    for (size_t i = 0; i < damage.size(); ++i) {
+        area += static_cast<long>(damage[i].w) * damage[i].h;
+        for (size_t j = i + 1; j < damage.size(); ++j)
+            EXPECT_FALSE(SDL_HasIntersection(&damage[i], &damage[j]));
+    }
+    for (const sdl::DrawCommand& dot : lit) {
+        SDL_Rect reach = sdl::Reach(dot, 1000, 1000), inside{};
+        EXPECT_TRUE(std::any_of(damage.begin(), damage.end(), [&](const SDL_Rect& rect) {
+            return SDL_IntersectRect(&rect, &reach, &inside) && SDL_RectEquals(&inside, &reach);
+        }));
+    }
+    EXPECT_LT(area, 404 * 704 / 10) << "the box round them all is 404 x 704";
 }
 
 } // namespace

@@ -280,10 +280,10 @@ TEST_F(Screenshot, APictureKeepsItsLastSizeWhileHidden) {
     sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
     sdl::Renderer renderer(software.get(), h.Engine());
 
-    frame.SetLocalScale({1.5f, 1.5f, 1});
+    frame.SetSize({180, 180});
     h.Frame();
     renderer.Draw();
-    frame.SetLocalScale({1, 1, 1});
+    frame.SetSize({120, 120});
     h.Frame();
     renderer.Draw();
     const sdl::TextureCache& pictures = renderer.SpriteTextures();

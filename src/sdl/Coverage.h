@@ -1,0 +1,20 @@
+#pragma once
+
+#include <SDL.h>
+#include <vector>
+
+namespace sdl {
+
+// What of a large picture needs drawing, and how: the frame draws the stars over the sky only where
+// they are, and a panel's opaque face as a copy that hides what lies beneath it. Small pictures have
+// none of either and are drawn whole.
+struct Coverage {
+    // Where a picture that is mostly empty has pixels, as rectangles of whole tiles; none: it is
+    // drawn whole.
+    std::vector<SDL_Rect> painted;
+    // A rectangle of opaque pixels that is most of the picture; empty when there is none.
+    SDL_Rect solid{};
+};
+Coverage CoverageOf(const SDL_Surface& surface);
+
+} // namespace sdl
