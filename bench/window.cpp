@@ -337,6 +337,18 @@ public:
             done = true;
             PushQuit();
         }
+        // The animation may end within this frame, after this look, and the loop then sleeps: one
+        // look more a little later.
+        if (!done && !lookScheduled) {
+            lookScheduled = true;
+            engine.GetTimers().After(100, [this] {
+                lookScheduled = false;
+                if (!done && !engine.IsAnimating()) {
+                    done = true;
+                    PushQuit();
+                }
+            });
+        }
     }
     // The last frame's work, once the loop has ended.
     void Ended() {
@@ -351,6 +363,7 @@ private:
     const sdl::Window& window;
     int frames = 0;
     bool done = false;
+    bool lookScheduled = false;
 };
 
 void PrintFrameWork(const char* what, const std::vector<double>& ms) {
