@@ -337,17 +337,11 @@ public:
             done = true;
             PushQuit();
         }
-        // The animation may end within this frame, after this look, and the loop then sleeps: one
-        // look more a little later.
+        // The animation may end within this frame, after this look, and the loop then sleeps: it
+        // is looked at again a little later, until it has ended.
         if (!done && !lookScheduled) {
             lookScheduled = true;
-            engine.GetTimers().After(100, [this] {
-                lookScheduled = false;
-                if (!done && !engine.IsAnimating()) {
-                    done = true;
-                    PushQuit();
-                }
-            });
+            LookLater();
         }
     }
     // The last frame's work, once the loop has ended.
@@ -361,6 +355,19 @@ public:
 private:
     engine::Engine& engine;
     const sdl::Window& window;
+    void LookLater() {
+        engine.GetTimers().After(100, [this] {
+            if (done)
+                return;
+            if (engine.IsAnimating() && frames <= 600) {
+                LookLater();
+                return;
+            }
+            done = true;
+            PushQuit();
+        });
+    }
+
     int frames = 0;
     bool done = false;
     bool lookScheduled = false;
