@@ -337,6 +337,12 @@ public:
             done = true;
             PushQuit();
         }
+        // The animation may end within this frame, after this look, and the loop then sleeps: it
+        // is looked at again a little later, until it has ended.
+        if (!done && !lookScheduled) {
+            lookScheduled = true;
+            LookLater();
+        }
     }
     // The last frame's work, once the loop has ended.
     void Ended() {
@@ -349,8 +355,22 @@ public:
 private:
     engine::Engine& engine;
     const sdl::Window& window;
+    void LookLater() {
+        engine.GetTimers().After(100, [this] {
+            if (done)
+                return;
+            if (engine.IsAnimating() && frames <= 600) {
+                LookLater();
+                return;
+            }
+            done = true;
+            PushQuit();
+        });
+    }
+
     int frames = 0;
     bool done = false;
+    bool lookScheduled = false;
 };
 
 void PrintFrameWork(const char* what, const std::vector<double>& ms) {

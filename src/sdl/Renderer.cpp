@@ -138,10 +138,14 @@ void Renderer::RasteriseLater() {
 }
 
 void Renderer::Draw() {
-    // What the first tick brought on screen rasterises in parallel while this frame draws.
-    bool first = !drawn;
-    if (first)
+    // What the first tick brought on screen rasterises in parallel while this frame draws. Panels
+    // and dialogs that open later find their pictures made: they are rasterised once the first
+    // frame is shown, while the next ones draw, rather than in the frame that shows them.
+    if (!drawn)
         RasteriseAhead();
+    else if (!laterAsked)
+        RasteriseLater();
+    laterAsked = drawn;
     drawn = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target, &width, &height);
@@ -163,10 +167,6 @@ void Renderer::Draw() {
             return false;
         return ++batch.framesDone > TextureCache::keepFrames;
     });
-    // Panels and dialogs that open later find their pictures made: they are rasterised while the
-    // first frames draw, rather than in the frame that shows them.
-    if (first)
-        RasteriseLater();
 }
 
 SDL_FRect Renderer::ToScreen(const engine::Rect& rect) const {

@@ -41,8 +41,8 @@ public:
     // calls it for what its tick brought on screen, which then rasterises side by side.
     void RasteriseAhead();
     // Starts rasterising, on a worker, the pictures of what is hidden now (panels and dialogs that
-    // open later) at the sizes they would draw at; they are held until drawn. The first frame calls
-    // this once it is drawn.
+    // open later) at the sizes they would draw at; they are held until drawn. The second frame
+    // calls this, so that the first is shown without waiting for it.
     void RasteriseLater();
 
     // Clears to the background colour and draws the scene; the caller presents.
@@ -111,7 +111,7 @@ private:
     DrawList commands;
     std::vector<SDL_Rect> drawnAreas;
     bool keepsLastFrame = false, redrawAll = true, drewWhole = true;
-    bool drawn = false;
+    bool drawn = false, laterAsked = false;
     float screenWidth = 0, screenHeight = 0;
 };
 

@@ -11,12 +11,22 @@
 #include <cmath>
 #include <string_view>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace sdl {
 
 // ---- SDL for the process ----
 
 System::System() {
+#ifdef __GLIBC__
+    // Pictures and their textures are large and made at passing moments, many on worker threads.
+    // Mapped and unmapped whole, a freed one goes back to the system at once; left to the
+    // allocator, whose threshold for that grows with each large block freed, they stay resident in
+    // the workers' heaps (3 to 4 MB at 1280x720 once the hidden panels are rasterised).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // A touch arrives once, as a finger, not again as a synthesised mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;

@@ -165,13 +165,13 @@ TEST(DrawingWork, AScaleInMotionDrawsThePictureMadeAtRest) {
 }
 
 // The term dialog opens over a won term: its frame, title and button were rasterised on a worker
-// once the first frame was drawn, and the frame that shows them only copies them.
+// once the first frame was shown, and the frame that shows them only copies them.
 TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
     testsupport::GameHarness h(1280, 720);
     PlayerPrefsUtils::IncrementTermsPlayedCount();
     h.Launch();
     Target target(h.Engine(), true);
-    Play(h, target, 16);
+    Play(h, target, 32); // the first frame shown, the second starts on what opens later
     ASSERT_FALSE(h.Get("TermDialogPanelGO").IsActiveSelf());
     std::set<std::string> dialog = PictureKeys(h.Get("TermDialogPanelGO"));
     ASSERT_FALSE(dialog.empty());

@@ -113,6 +113,9 @@ TEST(PartialRedraw, TheDamageCoversWhatChangedWhatCameAndWhatWent) {
     auto recoloured = withStretched;
     recoloured[1].color.g = 99;
     EXPECT_EQ(Rects(sdl::Damage(withStretched, recoloured, 200, 200)), (Expected{{9, 9, 64, 34}}));
+    // A change close below it joins it; the far one still stays out.
+    recoloured[4].color.g = 99;
+    EXPECT_EQ(Rects(sdl::Damage(withStretched, recoloured, 200, 200)), (Expected{{9, 9, 64, 52}}));
 
     // A clip cuts what a command reaches.
     auto clipped = last;
