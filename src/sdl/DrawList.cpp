@@ -18,12 +18,20 @@ bool Same(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
 
+} // namespace
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-} // namespace
+std::array<SDL_Rect, 4> Around(const SDL_Rect& outer, const SDL_Rect& inner) {
+    int right = inner.x + inner.w, bottom = inner.y + inner.h;
+    return {SDL_Rect{outer.x, outer.y, outer.w, inner.y - outer.y},
+            SDL_Rect{outer.x, inner.y, inner.x - outer.x, inner.h},
+            SDL_Rect{right, inner.y, outer.x + outer.w - right, inner.h},
+            SDL_Rect{outer.x, bottom, outer.w, outer.y + outer.h - bottom}};
+}
 
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return (a.texture != nullptr) == (b.texture != nullptr) && a.serial == b.serial && Same(a.dst, b.dst) &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -24,6 +25,11 @@ struct DrawCommand {
 
 // The pixels a command can touch, within the screen; empty when none.
 SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight);
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
+// What of `outer` lies round `inner` (which lies inside it): the band above, the two beside and the
+// band below; a side with nothing there is empty.
+std::array<SDL_Rect, 4> Around(const SDL_Rect& outer, const SDL_Rect& inner);
 
 // Where the screen can differ when `next` is drawn over what `last` drew, as a few rectangles that do
 // not overlap; none when nowhere. Changes near each other share one rectangle, changes far apart

@@ -32,11 +32,6 @@ bool Overlaps(const SDL_FRect& rect, const std::optional<SDL_Rect>& clip, float 
     return rect.x < right && rect.x + rect.w > left && rect.y < bottom && rect.y + rect.h > top;
 }
 
-bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 SDL_Color Sdl(engine::Color color) {
     return {color.r, color.g, color.b, color.a};
 }
@@ -242,13 +237,9 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
         for (const SDL_Rect& part : coverage.painted)
             add(part, blend);
     } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
-        const SDL_Rect& face = coverage.solid;
-        int right = face.x + face.w, bottom = face.y + face.h;
-        add({0, 0, entry.width, face.y}, blend);
-        add({0, face.y, face.x, face.h}, blend);
-        add(face, SDL_BLENDMODE_NONE);
-        add({right, face.y, entry.width - right, face.h}, blend);
-        add({0, bottom, entry.width, entry.height - bottom}, blend);
+        for (const SDL_Rect& rim : Around({0, 0, entry.width, entry.height}, coverage.solid))
+            add(rim, blend);
+        add(coverage.solid, SDL_BLENDMODE_NONE);
     } else {
         commands.Add({entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, stretched, clip});
     }
@@ -289,13 +280,9 @@ void Renderer::Execute() {
             draw(area, 0);
             continue;
         }
-        const SDL_Rect& face = hidden.face;
-        int right = face.x + face.w, bottom = face.y + face.h;
-        draw({area.x, area.y, area.w, face.y - area.y}, 0);
-        draw({area.x, face.y, face.x - area.x, face.h}, 0);
-        draw({right, face.y, area.x + area.w - right, face.h}, 0);
-        draw({area.x, bottom, area.w, area.y + area.h - bottom}, 0);
-        draw(face, *hidden.by);
+        for (const SDL_Rect& part : Around(area, hidden.face))
+            draw(part, 0);
+        draw(hidden.face, *hidden.by);
     }
 }
 
@@ -324,19 +311,13 @@ Renderer::Hidden Renderer::HiddenIn(const SDL_Rect& area, int width, int height)
     // The area is drawn in parts: a stretched picture must fall in one of them whole, since SDL
     // stretches a picture cut by a clip otherwise than a whole one.
     const SDL_Rect& face = hidden.face;
-    int right = face.x + face.w, bottom = face.y + face.h;
-    SDL_Rect parts[] = {face,
-                        {area.x, area.y, area.w, face.y - area.y},
-                        {area.x, face.y, face.x - area.x, face.h},
-                        {right, face.y, area.x + area.w - right, face.h},
-                        {area.x, bottom, area.w, area.y + area.h - bottom}};
+    std::array<SDL_Rect, 4> around = Around(area, face);
     for (size_t i = 0; i < frame.size(); ++i) {
         SDL_Rect reach = Reach(frame[i], width, height);
-        if (!frame[i].scaled || !SDL_IntersectRect(&reach, &area, &reach) ||
-            (i < *hidden.by && Inside(face, reach)))
+        if (!frame[i].scaled || !SDL_IntersectRect(&reach, &area, &reach) || Contains(face, reach))
             continue;
-        if (std::none_of(std::begin(parts), std::end(parts),
-                         [&](const SDL_Rect& part) { return Inside(part, reach); }))
+        if (std::none_of(around.begin(), around.end(),
+                         [&](const SDL_Rect& part) { return Contains(part, reach); }))
             return {};
     }
     return hidden;
