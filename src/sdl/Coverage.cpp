@@ -108,10 +108,14 @@ Coverage CoverageOf(const SDL_Surface& surface) {
         return {};
     Coverage coverage;
     coverage.painted = PaintedAreas(surface);
+    coverage.opaque = false;
     // An opaque picture is copied whole as it is.
-    if (coverage.painted.empty())
-        if (SDL_Rect solid = SolidArea(surface); solid.w != surface.w || solid.h != surface.h)
+    if (coverage.painted.empty()) {
+        SDL_Rect solid = SolidArea(surface);
+        coverage.opaque = solid.w == surface.w && solid.h == surface.h;
+        if (!*coverage.opaque)
             coverage.solid = solid;
+    }
     return coverage;
 }
 

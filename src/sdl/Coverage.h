@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 namespace sdl {
@@ -14,6 +15,8 @@ struct Coverage {
     std::vector<SDL_Rect> painted;
     // A rectangle of opaque pixels that is most of the picture; empty when there is none.
     SDL_Rect solid{};
+    // Every pixel opaque; worked out with the rest for a large picture, none for a small one.
+    std::optional<bool> opaque;
 };
 Coverage CoverageOf(const SDL_Surface& surface);
 

@@ -90,7 +90,8 @@ TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Covera
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.opaque = Opaque(*surface);
+    // A large picture's was worked out where it was rasterised.
+    entry.opaque = coverage.opaque ? *coverage.opaque : Opaque(*surface);
     entry.coverage = std::move(coverage);
     static std::atomic<uint64_t> serials{0};
     entry.serial = ++serials;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -141,6 +142,7 @@ TEST(Coverage, PicturesThatWouldNotGainAreDrawnWhole) {
         ASSERT_TRUE(picture.surface) << c.name;
         EXPECT_TRUE(picture.coverage.painted.empty()) << c.name;
         EXPECT_TRUE(SDL_RectEmpty(&picture.coverage.solid)) << c.name;
+        EXPECT_EQ(picture.coverage.opaque.value_or(false), std::string_view(c.name) == "opaque") << c.name;
     }
 }
 
