@@ -18,24 +18,11 @@ SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
     return stretched;
 }
 
-SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height) {
-    if (!surface || (surface->w == width && surface->h == height) || surface->w < width ||
-        surface->w > width + 1 || surface->h < height || surface->h > height + 1)
-        return surface;
-    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
-    SDL_Rect kept{0, 0, width, height};
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    if (!cut || SDL_BlitSurface(surface.get(), &kept, cut.get(), nullptr) != 0)
-        return nullptr;
-    return cut;
-}
-
 Rasterised RasteriseSvg(const std::string& file, const PictureSize& size) {
     Rasterised result;
     if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
         // The rasteriser keeps the picture's own proportions and rounds its sides up.
-        SurfacePtr own = RoundedUpPixelCut(SurfacePtr(IMG_LoadSizedSVG_RW(source, size.width, size.height)),
-                                           size.width, size.height);
+        SurfacePtr own(IMG_LoadSizedSVG_RW(source, size.width, size.height));
         result.surface = StretchedTo(std::move(own), size.drawnWidth, size.drawnHeight);
         SDL_RWclose(source);
     }

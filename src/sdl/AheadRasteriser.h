@@ -31,15 +31,11 @@ struct PictureSize {
     int drawnWidth = 0, drawnHeight = 0;
 };
 // Rasterised at `size`, then made the size it is drawn at with one stretch, as SDL stretched it when
-// drawn: the same pixels (but for a rounded-up empty pixel, which is cut rather than stretched in).
+// drawn: the same pixels.
 Rasterised RasteriseSvg(const std::string& file, const PictureSize& size);
 
 // `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
 SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
-// `surface` without the pixel a side is over `width` x `height`: the rasteriser rounds up a side that
-// its picture fills to within a fraction of a pixel, and the pixel beyond is empty. Any other size
-// stays as it is.
-SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height);
 
 // A 32-bit surface's pixels as runs of one value along each row: a picture of flat colours, or of a
 // gradient down it, in a small part of its bytes. Held so until drawn.
