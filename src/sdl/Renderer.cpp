@@ -438,6 +438,8 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
             if (madeHere)
                 rasterisedByFrames.insert(key);
         }
+        if (picture.runs)
+            return MakeEntry(target, *picture.runs, std::move(picture.coverage));
         if (!picture.surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
         return MakeEntry(target, std::move(picture.surface), std::move(picture.coverage));

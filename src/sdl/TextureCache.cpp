@@ -31,6 +31,20 @@ bool Opaque(const SDL_Surface& surface) {
     return true;
 }
 
+TextureCache::Entry EntryOf(TexturePtr texture, int width, int height, bool opaque, Coverage coverage) {
+    TextureCache::Entry entry;
+    entry.texture = std::move(texture);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.width = width;
+    entry.height = height;
+    entry.opaque = opaque;
+    entry.coverage = std::move(coverage);
+    static std::atomic<uint64_t> serials{0};
+    entry.serial = ++serials;
+    return entry;
+}
+
 } // namespace
 
 const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::function<Entry()>& make,
@@ -78,24 +92,30 @@ void TextureCache::Erase(std::unordered_map<std::string, Entry>::iterator entry)
 }
 
 TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Coverage coverage) {
-    TextureCache::Entry entry;
     if (!surface)
-        return entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!entry.texture) {
+        return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!texture) {
         engine::Log(std::string("Renderer: ") + SDL_GetError());
-        return entry;
+        return {};
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.width = surface->w;
-    entry.height = surface->h;
     // A large picture's was worked out where it was rasterised.
-    entry.opaque = coverage.opaque ? *coverage.opaque : Opaque(*surface);
-    entry.coverage = std::move(coverage);
-    static std::atomic<uint64_t> serials{0};
-    entry.serial = ++serials;
-    return entry;
+    bool opaque = coverage.opaque ? *coverage.opaque : Opaque(*surface);
+    return EntryOf(std::move(texture), surface->w, surface->h, opaque, std::move(coverage));
+}
+
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, const RunPixels& runs, Coverage coverage) {
+    // Written straight into the texture's pixels, with no surface between.
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, runs.Format(), SDL_TEXTUREACCESS_STREAMING, runs.Width(), runs.Height()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
+        return MakeEntry(renderer, runs.Surface(), std::move(coverage));
+    runs.Fill(pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    bool opaque = coverage.opaque ? *coverage.opaque : runs.Opaque();
+    return EntryOf(std::move(texture), runs.Width(), runs.Height(), opaque, std::move(coverage));
 }
 
 } // namespace sdl

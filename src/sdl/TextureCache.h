@@ -2,6 +2,7 @@
 
 #include "sdl/Coverage.h"
 #include "sdl/Handles.h"
+#include "sdl/RunPixels.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,5 +63,7 @@ private:
 
 // A texture of a surface, with its size and coverage; none when the surface is none.
 TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Coverage coverage = {});
+// A texture of pixels held as runs.
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, const RunPixels& runs, Coverage coverage = {});
 
 } // namespace sdl

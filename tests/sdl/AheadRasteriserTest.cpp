@@ -55,13 +55,19 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
              asRuns && !ahead.Finished() && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
+        // A picture held as runs comes as them, and is drawn from them.
+        auto pixels = [](const sdl::Rasterised& picture) {
+            return picture.runs ? picture.runs->Surface()
+                                : sdl::SurfacePtr(SDL_DuplicateSurface(picture.surface.get()));
+        };
         auto small = ahead.Take("sky@64x48");
-        ASSERT_TRUE(small && small->surface);
-        EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
-        EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
+        ASSERT_TRUE(small && (small->surface || small->runs));
+        sdl::SurfacePtr smallPixels = pixels(*small);
+        EXPECT_TRUE(SamePixels(*smallPixels, *onTheSpot.surface));
+        EXPECT_EQ(smallPixels->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
         auto large = ahead.Take("sky@400x300");
-        ASSERT_TRUE(large && large->surface);
-        EXPECT_TRUE(SamePixels(*large->surface, *whole.surface)) << asRuns;
+        ASSERT_TRUE(large && (large->surface || large->runs));
+        EXPECT_TRUE(SamePixels(*pixels(*large), *whole.surface)) << asRuns;
         EXPECT_FALSE(ahead.AllTaken());
         auto unreadable = ahead.Take("missing");
         ASSERT_TRUE(unreadable);
