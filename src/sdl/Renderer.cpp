@@ -233,7 +233,20 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     };
     // Mostly empty, it is drawn only where it is painted; with an opaque face, the face is copied
     // (what it hides then need not be drawn) and the rest blended round it. The same pixels.
-    if (atPixels && !coverage.painted.empty()) {
+    if (!entry.packed.empty()) {
+        // Its texture holds only where it is painted: each part drawn where it lies in the picture.
+        float across = dst.w / static_cast<float>(entry.width),
+              down = dst.h / static_cast<float>(entry.height);
+        for (size_t i = 0; i < entry.packed.size(); ++i) {
+            const SDL_Rect& part = coverage.painted[i];
+            SDL_FRect at{dst.x + static_cast<float>(part.x) * across,
+                         dst.y + static_cast<float>(part.y) * down, static_cast<float>(part.w) * across,
+                         static_cast<float>(part.h) * down};
+            if (Overlaps(at, clip, screenWidth, screenHeight))
+                commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), blend, stretched, clip,
+                              entry.packed[i]});
+        }
+    } else if (atPixels && !coverage.painted.empty()) {
         for (const SDL_Rect& part : coverage.painted)
             add(part, blend);
     } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
