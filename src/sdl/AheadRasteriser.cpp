@@ -18,24 +18,11 @@ SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
     return stretched;
 }
 
-SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height) {
-    if (!surface || (surface->w == width && surface->h == height) || surface->w < width ||
-        surface->w > width + 1 || surface->h < height || surface->h > height + 1)
-        return surface;
-    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
-    SDL_Rect kept{0, 0, width, height};
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    if (!cut || SDL_BlitSurface(surface.get(), &kept, cut.get(), nullptr) != 0)
-        return nullptr;
-    return cut;
-}
-
 Rasterised RasteriseSvg(const std::string& file, const PictureSize& size) {
     Rasterised result;
     if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
         // The rasteriser keeps the picture's own proportions and rounds its sides up.
-        SurfacePtr own = RoundedUpPixelCut(SurfacePtr(IMG_LoadSizedSVG_RW(source, size.width, size.height)),
-                                           size.width, size.height);
+        SurfacePtr own(IMG_LoadSizedSVG_RW(source, size.width, size.height));
         result.surface = StretchedTo(std::move(own), size.drawnWidth, size.drawnHeight);
         SDL_RWclose(source);
     }
@@ -48,38 +35,6 @@ Rasterised RasteriseSvg(const std::string& file, const PictureSize& size) {
 
 Rasterised RasteriseSvg(const std::string& file, int width, int height) {
     return RasteriseSvg(file, {width, height, width, height});
-}
-
-RunPixels::RunPixels(const SDL_Surface& surface)
-    : width(surface.w), height(surface.h), format(surface.format->format) {
-    rows.reserve(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        rows.push_back(static_cast<uint32_t>(runs.size()));
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                      static_cast<ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < width;) {
-            int end = x + 1;
-            while (end < width && row[end] == row[x])
-                ++end;
-            runs.push_back(static_cast<uint32_t>(end - x));
-            runs.push_back(row[x]);
-            x = end;
-        }
-    }
-}
-
-SurfacePtr RunPixels::Surface() const {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-    if (!surface)
-        return nullptr;
-    for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                static_cast<ptrdiff_t>(y) * surface->pitch);
-        size_t end = y + 1 < height ? rows[static_cast<size_t>(y) + 1] : runs.size();
-        for (size_t run = rows[static_cast<size_t>(y)]; run < end; run += 2)
-            out = std::fill_n(out, runs[run], runs[run + 1]);
-    }
-    return surface;
 }
 
 AheadRasteriser::AheadRasteriser(std::vector<Picture> toRasterise, AheadOptions chosen)
@@ -102,14 +57,14 @@ AheadRasteriser::AheadRasteriser(std::vector<Picture> toRasterise, AheadOptions 
                 int expected = waiting;
                 if (!states[item].compare_exchange_strong(expected, started))
                     continue;
-                Made made{Make(pictures[item]), std::nullopt};
-                if (const SDL_Surface* surface = made.picture.surface.get();
+                Rasterised made = Make(pictures[item]);
+                if (const SDL_Surface* surface = made.surface.get();
                     options.asRuns && surface && surface->format->BytesPerPixel == 4) {
-                    RunPixels runs(*surface);
-                    if (runs.Bytes() <
+                    auto runs = std::make_shared<const RunPixels>(*surface);
+                    if (runs->Bytes() <
                         static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) / 2) {
                         made.runs = std::move(runs);
-                        made.picture.surface.reset();
+                        made.surface.reset();
                     }
                 }
                 promises[item].set_value(std::move(made));
@@ -151,10 +106,7 @@ std::optional<Rasterised> AheadRasteriser::Take(const std::string& key, bool* ma
             results[i] = {};
             return Make(pictures[i]);
         }
-        Made made = results[i].get();
-        if (made.runs)
-            made.picture.surface = made.runs->Surface();
-        return std::move(made.picture);
+        return results[i].get();
     }
     return std::nullopt;
 }

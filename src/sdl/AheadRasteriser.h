@@ -2,6 +2,7 @@
 
 #include "sdl/Coverage.h"
 #include "sdl/Handles.h"
+#include "sdl/RunPixels.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,11 +17,12 @@
 namespace sdl {
 
 // A vector picture rasterised at a size drawn, exactly that size; no surface (and the reason) when it
-// cannot be read.
+// cannot be read. One held as runs until drawn comes as its runs instead of a surface.
 struct Rasterised {
     SurfacePtr surface;
     std::string error;
     Coverage coverage;
+    std::shared_ptr<const RunPixels> runs;
 };
 Rasterised RasteriseSvg(const std::string& file, int width, int height);
 
@@ -31,30 +33,11 @@ struct PictureSize {
     int drawnWidth = 0, drawnHeight = 0;
 };
 // Rasterised at `size`, then made the size it is drawn at with one stretch, as SDL stretched it when
-// drawn: the same pixels (but for a rounded-up empty pixel, which is cut rather than stretched in).
+// drawn: the same pixels.
 Rasterised RasteriseSvg(const std::string& file, const PictureSize& size);
 
 // `surface` at `width` x `height`, stretched with the filter SDL draws stretched textures with.
 SurfacePtr StretchedTo(SurfacePtr surface, int width, int height);
-// `surface` without the pixel a side is over `width` x `height`: the rasteriser rounds up a side that
-// its picture fills to within a fraction of a pixel, and the pixel beyond is empty. Any other size
-// stays as it is.
-SurfacePtr RoundedUpPixelCut(SurfacePtr surface, int width, int height);
-
-// A 32-bit surface's pixels as runs of one value along each row: a picture of flat colours, or of a
-// gradient down it, in a small part of its bytes. Held so until drawn.
-class RunPixels {
-public:
-    explicit RunPixels(const SDL_Surface& surface);
-    size_t Bytes() const { return (runs.size() + rows.size()) * sizeof(uint32_t); }
-    SurfacePtr Surface() const;
-
-private:
-    int width, height;
-    uint32_t format;
-    std::vector<uint32_t> runs; // length, pixel, length, pixel...
-    std::vector<uint32_t> rows; // where each row's runs begin
-};
 
 struct AheadOptions {
     std::filesystem::path keptIn; // large pictures kept as rasterised (none: all are rasterised)
@@ -89,16 +72,12 @@ public:
 
 private:
     enum State : int { waiting, started, claimed };
-    struct Made {
-        Rasterised picture;
-        std::optional<RunPixels> runs; // the picture's pixels, when held so
-    };
     Rasterised Make(const Picture& picture) const;
 
     std::vector<Picture> pictures;
     AheadOptions options;
-    std::vector<std::promise<Made>> promises;
-    std::vector<std::future<Made>> results;
+    std::vector<std::promise<Rasterised>> promises;
+    std::vector<std::future<Rasterised>> results;
     // Who makes each picture: a worker, or the frame that wanted it before any worker came to it.
     std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<size_t> next{0};

@@ -10,17 +10,36 @@ namespace {
 // Pictures smaller than this are drawn whole: what splitting them spares is less than it costs.
 constexpr long fromPixels = 256 * 256;
 
+// Along a row, the bits every pixel has and the bits any has: loops without a branch, which the
+// compiler runs several pixels at a time.
+uint32_t EveryPixelHas(const uint32_t* row, int from, int to) {
+    uint32_t bits = ~0u;
+    for (int x = from; x < to; ++x)
+        bits &= row[x];
+    return bits;
+}
+
+uint32_t SomePixelHas(const uint32_t* row, int from, int to) {
+    uint32_t bits = 0;
+    for (int x = from; x < to; ++x)
+        bits |= row[x];
+    return bits;
+}
+
+const uint32_t* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                             static_cast<ptrdiff_t>(y) * surface.pitch);
+}
+
 bool Opaque(const SDL_Surface& surface, int x, int y) {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                  static_cast<ptrdiff_t>(y) * surface.pitch);
-    return (row[x] & surface.format->Amask) == surface.format->Amask;
+    return (Row(surface, y)[x] & surface.format->Amask) == surface.format->Amask;
 }
 
 bool AllOpaque(const SDL_Surface& surface, const SDL_Rect& rect) {
     for (int y = rect.y; y < rect.y + rect.h; ++y)
-        for (int x = rect.x; x < rect.x + rect.w; ++x)
-            if (!Opaque(surface, x, y))
-                return false;
+        if ((EveryPixelHas(Row(surface, y), rect.x, rect.x + rect.w) & surface.format->Amask) !=
+            surface.format->Amask)
+            return false;
     return true;
 }
 
@@ -40,13 +59,9 @@ std::vector<SDL_Rect> PaintedAreas(const SDL_Surface& surface) {
     constexpr int tile = 64;
     const SDL_PixelFormat& format = *surface.format;
     auto painted = [&](int left, int top, int width, int height) {
-        for (int y = top; y < top + height; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                          static_cast<ptrdiff_t>(y) * surface.pitch);
-            for (int x = left; x < left + width; ++x)
-                if (row[x] & format.Amask)
-                    return true;
-        }
+        for (int y = top; y < top + height; ++y)
+            if (SomePixelHas(Row(surface, y), left, left + width) & format.Amask)
+                return true;
         return false;
     };
     // Along each row of tiles, the runs of painted tiles; a run under one of the row above that is

@@ -33,6 +33,25 @@ std::array<SDL_Rect, 4> Around(const SDL_Rect& outer, const SDL_Rect& inner) {
             SDL_Rect{outer.x, bottom, outer.w, outer.y + outer.h - bottom}};
 }
 
+std::vector<SDL_Rect> Outside(const SDL_Rect& whole, std::span<const SDL_Rect> holes) {
+    std::vector<SDL_Rect> parts{whole}, next;
+    for (const SDL_Rect& hole : holes) {
+        next.clear();
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&part, &hole, &cut)) {
+                next.push_back(part);
+                continue;
+            }
+            for (const SDL_Rect& side : Around(part, cut))
+                if (!SDL_RectEmpty(&side))
+                    next.push_back(side);
+        }
+        std::swap(parts, next);
+    }
+    return parts;
+}
+
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return (a.texture != nullptr) == (b.texture != nullptr) && a.serial == b.serial && Same(a.dst, b.dst) &&
            a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
@@ -54,7 +73,7 @@ SDL_Rect Reach(const DrawCommand& command, int screenWidth, int screenHeight) {
     return cut;
 }
 
-std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
+std::vector<SDL_Rect> Damage(std::span<const DrawCommand> last, std::span<const DrawCommand> next,
                              int screenWidth, int screenHeight) {
     std::vector<SDL_Rect> rects;
     auto add = [&](const DrawCommand& command) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,12 +32,14 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
 // What of `outer` lies round `inner` (which lies inside it): the band above, the two beside and the
 // band below; a side with nothing there is empty.
 std::array<SDL_Rect, 4> Around(const SDL_Rect& outer, const SDL_Rect& inner);
+// What of `whole` lies outside every one of `holes`, as rectangles that do not overlap.
+std::vector<SDL_Rect> Outside(const SDL_Rect& whole, std::span<const SDL_Rect> holes);
 
 // Where the screen can differ when `next` is drawn over what `last` drew, as a few rectangles that do
 // not overlap; none when nowhere. Changes near each other share one rectangle, changes far apart
 // keep their own. A stretched texture that reaches into one lies inside it whole: SDL stretches a
 // texture cut by a clip otherwise than a whole one, so it is redrawn whole or not at all.
-std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& next,
+std::vector<SDL_Rect> Damage(std::span<const DrawCommand> last, std::span<const DrawCommand> next,
                              int screenWidth, int screenHeight);
 
 // The commands of the frame being drawn and of the one drawn before it.
@@ -51,6 +55,14 @@ public:
     // Where this frame can differ from the last.
     std::vector<SDL_Rect> Damage(int screenWidth, int screenHeight) const {
         return sdl::Damage(last, frame, screenWidth, screenHeight);
+    }
+    // Where this frame's commands before `first` differ from the last frame's.
+    std::vector<SDL_Rect> DamageBefore(size_t first, int screenWidth, int screenHeight) const {
+        return sdl::Damage(last, std::span(frame).first(first), screenWidth, screenHeight);
+    }
+    // Whether the last frame had a command equal to `command`.
+    bool LastHad(const DrawCommand& command) const {
+        return std::find(last.begin(), last.end(), command) != last.end();
     }
 
 private:

@@ -11,7 +11,9 @@ namespace sdl {
 
 namespace {
 
-constexpr const char* magic = "zobrinel picture 2";
+// 3: a side the rasteriser rounds a pixel over is stretched in, no longer cut (pictures kept so are
+// rasterised again).
+constexpr const char* magic = "zobrinel picture 3";
 constexpr std::string_view suffix = ".pixels";
 
 // The picture's file, in a name: stems repeat across folders.

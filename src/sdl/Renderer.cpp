@@ -233,7 +233,20 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     };
     // Mostly empty, it is drawn only where it is painted; with an opaque face, the face is copied
     // (what it hides then need not be drawn) and the rest blended round it. The same pixels.
-    if (atPixels && !coverage.painted.empty()) {
+    if (!entry.packed.empty()) {
+        // Its texture holds only where it is painted: each part drawn where it lies in the picture.
+        float across = dst.w / static_cast<float>(entry.width),
+              down = dst.h / static_cast<float>(entry.height);
+        for (size_t i = 0; i < entry.packed.size(); ++i) {
+            const SDL_Rect& part = coverage.painted[i];
+            SDL_FRect at{dst.x + static_cast<float>(part.x) * across,
+                         dst.y + static_cast<float>(part.y) * down, static_cast<float>(part.w) * across,
+                         static_cast<float>(part.h) * down};
+            if (Overlaps(at, clip, screenWidth, screenHeight))
+                commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), blend, stretched, clip,
+                              entry.packed[i]});
+        }
+    } else if (atPixels && !coverage.painted.empty()) {
         for (const SDL_Rect& part : coverage.painted)
             add(part, blend);
     } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
@@ -272,18 +285,74 @@ void Renderer::Execute() {
                 Issue(command, &clip);
         }
     };
-    for (const SDL_Rect& area : drawnAreas) {
-        // Under the last picture copied over much of the area (a dialog's face, the background),
-        // what came before it is hidden: there, only it and what follows are drawn.
+    // Under the last picture copied over much of the area (a dialog's face, the background), what
+    // came before it is hidden: there, only it and what follows are drawn.
+    auto drawFrom = [&](const SDL_Rect& area, size_t first) {
+        if (first == 0)
+            repaintedAreas.push_back(area);
         Hidden hidden = HiddenIn(area, width, height);
-        if (!hidden.by) {
-            draw(area, 0);
-            continue;
+        if (!hidden.by || *hidden.by < first) {
+            draw(area, first);
+            return;
         }
         for (const SDL_Rect& part : Around(area, hidden.face))
-            draw(part, 0);
+            draw(part, first);
         draw(hidden.face, *hidden.by);
+    };
+    repaintedAreas.clear();
+    std::optional<Layer> layer = drewWhole ? std::nullopt : NewLayer(width, height);
+    for (const SDL_Rect& area : drawnAreas) {
+        if (!layer) {
+            drawFrom(area, 0);
+            continue;
+        }
+        SDL_Rect piece;
+        for (const SDL_Rect& under : layer->under)
+            if (SDL_IntersectRect(&area, &under, &piece))
+                drawFrom(piece, 0);
+        for (const SDL_Rect& over : layer->over)
+            if (SDL_IntersectRect(&area, &over, &piece))
+                drawFrom(piece, layer->first);
     }
+}
+
+std::optional<Renderer::Layer> Renderer::NewLayer(int width, int height) const {
+    const std::vector<DrawCommand>& frame = commands.Frame();
+    long screen = static_cast<long>(width) * height, damaged = 0;
+    for (const SDL_Rect& area : drawnAreas)
+        damaged += static_cast<long>(area.w) * area.h;
+    if (damaged * 2 < screen)
+        return std::nullopt;
+    // The layer begins with a command over half the screen or more that the last frame did not have.
+    auto large = [&](const DrawCommand& command) {
+        SDL_Rect reach = Reach(command, width, height);
+        return static_cast<long>(reach.w) * reach.h * 2 >= screen;
+    };
+    Layer layer;
+    for (layer.first = 1; layer.first < frame.size(); ++layer.first)
+        if (large(frame[layer.first]) && !commands.LastHad(frame[layer.first]))
+            break;
+    if (layer.first >= frame.size())
+        return std::nullopt;
+    layer.under = commands.DamageBefore(layer.first, width, height);
+    long under = 0;
+    for (const SDL_Rect& area : layer.under)
+        under += static_cast<long>(area.w) * area.h;
+    if (under * 2 > screen)
+        return std::nullopt;
+    layer.over = Outside({0, 0, width, height}, layer.under);
+    // A stretched picture of the layer is drawn whole in one part, as elsewhere.
+    auto inOne = [](const std::vector<SDL_Rect>& parts, const SDL_Rect& reach) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const SDL_Rect& part) { return Contains(part, reach); });
+    };
+    for (size_t i = layer.first; i < frame.size(); ++i) {
+        SDL_Rect reach = Reach(frame[i], width, height);
+        if (frame[i].scaled && !SDL_RectEmpty(&reach) && !inOne(layer.under, reach) &&
+            !inOne(layer.over, reach))
+            return std::nullopt;
+    }
+    return layer;
 }
 
 Renderer::Hidden Renderer::HiddenIn(const SDL_Rect& area, int width, int height) const {
@@ -382,6 +451,8 @@ const TextureCache::Entry& Renderer::SpriteTexture(const engine::Sprite& sprite,
             if (madeHere)
                 rasterisedByFrames.insert(key);
         }
+        if (picture.runs)
+            return MakeEntry(target, *picture.runs, std::move(picture.coverage));
         if (!picture.surface && unreadable.insert(file).second)
             engine::Log("Renderer: cannot read " + sprite.path + ": " + picture.error);
         return MakeEntry(target, std::move(picture.surface), std::move(picture.coverage));

@@ -71,6 +71,9 @@ public:
     // The last frame's commands, and where it drew (the whole screen, or where it differed).
     const DrawList& Commands() const { return commands; }
     const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas; }
+    // Where the last frame drew from the background up: all it drew, but where a new layer came over
+    // what the window showed.
+    const std::vector<SDL_Rect>& RepaintedAreas() const { return repaintedAreas; }
 
 private:
     void DrawObject(const engine::GameObject& object, std::optional<SDL_Rect> clip);
@@ -86,6 +89,15 @@ private:
         SDL_Rect face{};
     };
     Hidden HiddenIn(const SDL_Rect& area, int width, int height) const;
+    // A layer laid over the last frame's screen (a dialog's backdrop, and all that follows it): the
+    // commands from `first` on. `under` is where the commands before it differ from the last frame's
+    // and are drawn again; `over`, the rest of the screen, where the window still shows them and only
+    // the layer is drawn over it.
+    struct Layer {
+        size_t first = 0;
+        std::vector<SDL_Rect> under, over;
+    };
+    std::optional<Layer> NewLayer(int width, int height) const;
     void Issue(const DrawCommand& command, const SDL_Rect* clip);
     void DrawText(const engine::GameObject& object, const engine::Text& text, std::optional<SDL_Rect> clip);
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, const PictureSize& size);
@@ -109,7 +121,7 @@ private:
     };
     std::vector<Batch> ahead;
     DrawList commands;
-    std::vector<SDL_Rect> drawnAreas;
+    std::vector<SDL_Rect> drawnAreas, repaintedAreas;
     bool keepsLastFrame = false, redrawAll = true, drewWhole = true;
     bool drawn = false, laterAsked = false;
     float screenWidth = 0, screenHeight = 0;

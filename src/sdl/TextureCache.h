@@ -2,11 +2,13 @@
 
 #include "sdl/Coverage.h"
 #include "sdl/Handles.h"
+#include "sdl/RunPixels.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace sdl {
 
@@ -19,10 +21,14 @@ namespace sdl {
 class TextureCache {
 public:
     struct Entry {
-        TexturePtr texture; // none: could not be made (the failure was logged once)
-        int width = 0, height = 0;
-        bool opaque = false; // every pixel fully covers what lies beneath
-        Coverage coverage;   // what of a large picture needs drawing, and how
+        TexturePtr texture;        // none: could not be made (the failure was logged once)
+        int width = 0, height = 0; // the picture's
+        bool opaque = false;       // every pixel fully covers what lies beneath
+        Coverage coverage;         // what of a large picture needs drawing, and how
+        // A mostly empty picture's texture holds only its painted areas, each (in the order of
+        // `coverage.painted`) here; empty: the texture is the whole picture.
+        std::vector<SDL_Rect> packed;
+        size_t bytes = 0;    // the texture's
         uint64_t serial = 0; // tells this texture from any made before or after it
         uint64_t lastUsed = 0;
         std::string group;
@@ -60,7 +66,10 @@ private:
     size_t budget = SIZE_MAX;
 };
 
-// A texture of a surface, with its size and coverage; none when the surface is none.
+// A texture of a surface, with its size and coverage; none when the surface is none. Of a picture
+// painted only in parts, the texture holds those parts alone.
 TextureCache::Entry MakeEntry(SDL_Renderer* renderer, SurfacePtr surface, Coverage coverage = {});
+// A texture of pixels held as runs.
+TextureCache::Entry MakeEntry(SDL_Renderer* renderer, const RunPixels& runs, Coverage coverage = {});
 
 } // namespace sdl

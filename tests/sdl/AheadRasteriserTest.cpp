@@ -55,13 +55,19 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
              asRuns && !ahead.Finished() && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
+        // A picture held as runs comes as them, and is drawn from them.
+        auto pixels = [](const sdl::Rasterised& picture) {
+            return picture.runs ? picture.runs->Surface()
+                                : sdl::SurfacePtr(SDL_DuplicateSurface(picture.surface.get()));
+        };
         auto small = ahead.Take("sky@64x48");
-        ASSERT_TRUE(small && small->surface);
-        EXPECT_TRUE(SamePixels(*small->surface, *onTheSpot.surface));
-        EXPECT_EQ(small->surface->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
+        ASSERT_TRUE(small && (small->surface || small->runs));
+        sdl::SurfacePtr smallPixels = pixels(*small);
+        EXPECT_TRUE(SamePixels(*smallPixels, *onTheSpot.surface));
+        EXPECT_EQ(smallPixels->format->format, SDL_PIXELFORMAT_RGBA32); // the one held for the workers
         auto large = ahead.Take("sky@400x300");
-        ASSERT_TRUE(large && large->surface);
-        EXPECT_TRUE(SamePixels(*large->surface, *whole.surface)) << asRuns;
+        ASSERT_TRUE(large && (large->surface || large->runs));
+        EXPECT_TRUE(SamePixels(*pixels(*large), *whole.surface)) << asRuns;
         EXPECT_FALSE(ahead.AllTaken());
         auto unreadable = ahead.Take("missing");
         ASSERT_TRUE(unreadable);
@@ -76,13 +82,18 @@ TEST(AheadRasteriser, GivesEachPictureOnceAsRasterisedOnTheSpot) {
     }
 }
 
-// The rasteriser keeps a picture's own proportions and may round a side to a pixel more: the picture
-// still comes at the size asked, stretched once with the filter SDL stretches a drawn texture with,
-// so copying it shows what drawing the rasteriser's own stretched showed.
+// The rasteriser keeps a picture's own proportions and may round a side to a pixel more (a 16:9
+// picture asked at 1920x1080 comes 1921 wide): the picture still comes at the size asked, stretched
+// once with the filter SDL stretches a drawn texture with, so copying it shows what drawing the
+// rasteriser's own stretched showed.
 TEST(AheadRasteriser, APictureComesAtTheSizeAskedAsSdlWouldHaveStretchedIt) {
     testsupport::TempDir folder;
     std::string sky = WriteSvg(folder.Path(), "Sky"); // 4:3
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_RGB888));
+    fs::path wide = folder.Path() / "Wide.svg";
+    std::ofstream(wide)
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 900' "
+           "preserveAspectRatio='none'><rect width='1600' height='900' fill='#4a1d5c'/></svg>";
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1940, 1100, 32, SDL_PIXELFORMAT_RGB888));
     sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
     auto draw = [&](const SDL_Surface& picture, int width, int height) {
         SDL_FillRect(target.get(), nullptr, 0x203040);
@@ -93,46 +104,25 @@ TEST(AheadRasteriser, APictureComesAtTheSizeAskedAsSdlWouldHaveStretchedIt) {
         SDL_RenderPresent(software.get());
         return sdl::SurfacePtr(SDL_DuplicateSurface(target.get()));
     };
-    for (auto [width, height] : {std::pair{520, 300}, {401, 300}, {64, 48}}) {
-        SDL_RWops* source = SDL_RWFromFile(sky.c_str(), "rb");
-        sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, width, height));
+    struct Case {
+        std::string file;
+        int width, height;
+    };
+    for (const Case& asked :
+         {Case{sky, 520, 300}, {sky, 401, 300}, {sky, 64, 48}, {wide.string(), 1920, 1080}}) {
+        SDL_RWops* source = SDL_RWFromFile(asked.file.c_str(), "rb");
+        sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, asked.width, asked.height));
         SDL_RWclose(source);
         ASSERT_TRUE(own);
-        sdl::Rasterised picture = sdl::RasteriseSvg(sky, width, height);
+        sdl::Rasterised picture = sdl::RasteriseSvg(asked.file, asked.width, asked.height);
         ASSERT_TRUE(picture.surface);
-        EXPECT_EQ(picture.surface->w, width);
-        EXPECT_EQ(picture.surface->h, height);
-        sdl::SurfacePtr stretchedBySdl = draw(*own, width, height),
-                        copied = draw(*picture.surface, width, height);
-        EXPECT_EQ(sdltest::Differing(stretchedBySdl.get(), copied.get(), {0, 0, 600, 400}), 0)
-            << width << "x" << height << " from " << own->w << "x" << own->h;
+        EXPECT_EQ(picture.surface->w, asked.width);
+        EXPECT_EQ(picture.surface->h, asked.height);
+        sdl::SurfacePtr stretchedBySdl = draw(*own, asked.width, asked.height),
+                        copied = draw(*picture.surface, asked.width, asked.height);
+        EXPECT_EQ(sdltest::Differing(stretchedBySdl.get(), copied.get(), {0, 0, 1940, 1100}), 0)
+            << asked.width << "x" << asked.height << " from " << own->w << "x" << own->h;
     }
-}
-
-// Asked for a 16:9 picture at 1920x1080, the rasteriser rounds its width up to 1921, a column past
-// the picture's edge: that column is cut away, not stretched in, so the picture is opaque to its last
-// column and is copied rather than blended.
-TEST(AheadRasteriser, APixelTheRasteriserRoundsUpIsCutAway) {
-    testsupport::TempDir folder;
-    fs::path file = folder.Path() / "Wide.svg";
-    std::ofstream(file)
-        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 900' "
-           "preserveAspectRatio='none'><rect width='1600' height='900' fill='#4a1d5c'/></svg>";
-    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    sdl::SurfacePtr own(IMG_LoadSizedSVG_RW(source, 1920, 1080));
-    SDL_RWclose(source);
-    ASSERT_TRUE(own);
-    sdl::Rasterised picture = sdl::RasteriseSvg(file.string(), 1920, 1080);
-    ASSERT_TRUE(picture.surface);
-    EXPECT_EQ(picture.surface->w, 1920);
-    EXPECT_EQ(picture.surface->h, 1080);
-    for (int y : {0, 539, 1079})
-        for (int x : {0, 1918, 1919})
-            EXPECT_EQ(sdltest::PixelAt(picture.surface.get(), x, y).a, 255)
-                << x << "," << y << " of a picture rasterised " << own->w << "x" << own->h;
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
-    sdl::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
-    EXPECT_TRUE(sdl::MakeEntry(software.get(), std::move(picture.surface)).opaque);
 }
 
 // Drawn at other proportions than its own, a large picture is kept and read back all the same.

@@ -56,24 +56,36 @@ int DifferingWhenDrawnInParts(const SDL_Surface& picture, const sdl::Coverage& c
     for (int i = 0; i < 900 * 500; ++i)
         static_cast<uint32_t*>(whole->pixels)[i] = static_cast<uint32_t*>(parts->pixels)[i] =
             0x102030u + 7919u * i;
-    auto draw = [&](SDL_Surface* into, auto issue) {
+    // Whole, from a texture of the whole picture; in parts, from the texture made with its coverage,
+    // which holds only the painted parts of a mostly empty picture.
+    auto draw = [&](SDL_Surface* into, const sdl::Coverage& madeWith, auto issue) {
         sdl::RendererPtr software(SDL_CreateSoftwareRenderer(into));
         sdl::TextureCache::Entry entry = sdl::MakeEntry(
-            software.get(), sdl::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture))));
-        issue(software.get(), entry.texture.get());
+            software.get(), sdl::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture))),
+            madeWith);
+        if (!madeWith.painted.empty()) {
+            EXPECT_EQ(entry.packed.size(), madeWith.painted.size());
+            EXPECT_LT(entry.bytes * 2, static_cast<size_t>(picture.w) * picture.h * 4)
+                << "the painted parts alone";
+        }
+        issue(software.get(), entry);
         SDL_RenderPresent(software.get());
     };
-    auto copy = [](SDL_Renderer* software, SDL_Texture* texture, const SDL_Rect& part, SDL_BlendMode mode) {
+    auto copy = [](SDL_Renderer* software, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& part,
+                   SDL_BlendMode mode) {
         SDL_SetTextureBlendMode(texture, mode);
         SDL_Rect at{30 + part.x, 20 + part.y, part.w, part.h};
-        SDL_RenderCopy(software, texture, &part, &at);
+        SDL_RenderCopy(software, texture, &from, &at);
     };
-    draw(whole.get(), [&](SDL_Renderer* software, SDL_Texture* texture) {
-        copy(software, texture, {0, 0, picture.w, picture.h}, SDL_BLENDMODE_BLEND);
+    draw(whole.get(), sdl::Coverage{}, [&](SDL_Renderer* software, const sdl::TextureCache::Entry& entry) {
+        copy(software, entry.texture.get(), {0, 0, picture.w, picture.h}, {0, 0, picture.w, picture.h},
+             SDL_BLENDMODE_BLEND);
     });
-    draw(parts.get(), [&](SDL_Renderer* software, SDL_Texture* texture) {
-        for (const SDL_Rect& part : coverage.painted)
-            copy(software, texture, part, SDL_BLENDMODE_BLEND);
+    draw(parts.get(), coverage, [&](SDL_Renderer* software, const sdl::TextureCache::Entry& entry) {
+        SDL_Texture* texture = entry.texture.get();
+        for (size_t i = 0; i < coverage.painted.size(); ++i)
+            copy(software, texture, entry.packed.empty() ? coverage.painted[i] : entry.packed[i],
+                 coverage.painted[i], SDL_BLENDMODE_BLEND);
         if (SDL_RectEmpty(&coverage.solid))
             return;
         const SDL_Rect& face = coverage.solid;
@@ -81,8 +93,8 @@ int DifferingWhenDrawnInParts(const SDL_Surface& picture, const sdl::Coverage& c
         for (SDL_Rect rim : {SDL_Rect{0, 0, picture.w, face.y}, SDL_Rect{0, face.y, face.x, face.h},
                              SDL_Rect{right, face.y, picture.w - right, face.h},
                              SDL_Rect{0, bottom, picture.w, picture.h - bottom}})
-            copy(software, texture, rim, SDL_BLENDMODE_BLEND);
-        copy(software, texture, face, SDL_BLENDMODE_NONE);
+            copy(software, texture, rim, rim, SDL_BLENDMODE_BLEND);
+        copy(software, texture, face, face, SDL_BLENDMODE_NONE);
     });
     return sdltest::Differing(whole.get(), parts.get(), {0, 0, 900, 500});
 }

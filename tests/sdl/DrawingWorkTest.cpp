@@ -194,6 +194,23 @@ TEST(DrawingWork, APanelThatOpensLaterFindsItsPicturesMade) {
         EXPECT_FALSE(HasPicture(target.renderer.RasterisedByFrames(), key)) << key;
 }
 
+// Plays a term to its win and draws frames until the one in which the term dialog shows.
+void PlayToTheTermDialog(testsupport::GameHarness& h, Target& target) {
+    Play(h, target, 3000);
+    testsupport::SolveTerm(h);
+    const engine::GameObject& dialog = h.Get("TermDialogPanelGO");
+    for (int frame = 0; frame < 200 && !dialog.IsActiveSelf(); ++frame)
+        Play(h, target, 16);
+    ASSERT_TRUE(dialog.IsActiveSelf());
+}
+
+long Pixels(const std::vector<SDL_Rect>& areas) {
+    long pixels = 0;
+    for (const SDL_Rect& area : areas)
+        pixels += static_cast<long>(area.w) * area.h;
+    return pixels;
+}
+
 // The term dialog's face is copied, not blended, and what it hides (the play area, the backdrop
 // beneath it) is not drawn there; the screen is what drawing every command whole would give, frame
 // by frame while the dialog comes and once it has settled.
@@ -203,12 +220,7 @@ TEST(DrawingWork, WhatAPanelsFaceHidesIsLeftOutAndTheScreenIsTheSame) {
         PlayerPrefsUtils::IncrementTermsPlayedCount();
         h.Launch();
         Target target(h.Engine(), partial);
-        Play(h, target, 3000);
-        testsupport::SolveTerm(h);
-        const engine::GameObject& dialog = h.Get("TermDialogPanelGO");
-        for (int frame = 0; frame < 200 && !dialog.IsActiveSelf(); ++frame)
-            Play(h, target, 16);
-        ASSERT_TRUE(dialog.IsActiveSelf());
+        ASSERT_NO_FATAL_FAILURE(PlayToTheTermDialog(h, target));
         for (int frame = 0; frame < 5; ++frame) {
             Play(h, target, 48);
             sdl::SurfacePtr painted = PaintedInOrder(target);
@@ -225,6 +237,22 @@ TEST(DrawingWork, WhatAPanelsFaceHidesIsLeftOutAndTheScreenIsTheSame) {
         EXPECT_EQ(sdltest::Differing(target.surface.get(), painted.get(), {0, 0, 1280, 720}), 0)
             << (partial ? "drawn where it changed" : "drawn whole") << ", settled";
     }
+}
+
+// The frame in which the term dialog comes lays its backdrop over the whole play area: the window
+// already shows the play area, so only where it changed since the last frame (the counters of the
+// won term) is it drawn again, and the dialog is drawn over the rest. The same pixels as drawing
+// every command.
+TEST(DrawingWork, ADialogComingOverTheScreenIsDrawnOverWhatTheWindowShows) {
+    testsupport::GameHarness h(1280, 720);
+    PlayerPrefsUtils::IncrementTermsPlayedCount();
+    h.Launch();
+    Target target(h.Engine(), true);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheTermDialog(h, target));
+    EXPECT_EQ(Pixels(target.renderer.DrawnAreas()), 1280L * 720);
+    EXPECT_LT(Pixels(target.renderer.RepaintedAreas()), 1280L * 720 / 16);
+    sdl::SurfacePtr painted = PaintedInOrder(target);
+    EXPECT_EQ(sdltest::Differing(target.surface.get(), painted.get(), {0, 0, 1280, 720}), 0);
 }
 
 } // namespace

@@ -161,4 +161,31 @@ TEST(PartialRedraw, ChangesFarApartKeepRectanglesOfTheirOwn) {
     EXPECT_LT(area, 404 * 704 / 10) << "the box round them all is 404 x 704";
 }
 
+// What lies outside some holes is covered once by the parts, and nothing inside a hole is: holes
+// apart, overlapping, reaching past the whole, covering it all, or none.
+TEST(PartialRedraw, ThePartsOutsideHolesCoverTheRestOnce) {
+    const SDL_Rect whole{0, 0, 40, 30};
+    const std::vector<std::vector<SDL_Rect>> cases{
+        {},
+        {{5, 5, 10, 10}},
+        {{5, 5, 10, 10}, {30, 20, 5, 5}},
+        {{5, 5, 10, 10}, {10, 8, 20, 15}},
+        {{-5, -5, 12, 50}, {35, 0, 10, 10}},
+        {{0, 0, 40, 30}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        std::vector<SDL_Rect> parts = sdl::Outside(whole, cases[c]);
+        for (int y = 0; y < whole.h; ++y)
+            for (int x = 0; x < whole.w; ++x) {
+                SDL_Point at{x, y};
+                bool inHole = std::any_of(cases[c].begin(), cases[c].end(),
+                                          [&](const SDL_Rect& hole) { return SDL_PointInRect(&at, &hole); });
+                long covering = std::count_if(parts.begin(), parts.end(), [&](const SDL_Rect& part) {
+                    return SDL_PointInRect(&at, &part);
+                });
+                ASSERT_EQ(covering, inHole ? 0 : 1) << "case " << c << " at " << x << "," << y;
+            }
+    }
+}
+
 } // namespace
