@@ -116,6 +116,14 @@ SDL_Rect SolidArea(const SDL_Surface& surface) {
 
 } // namespace
 
+bool Opaque(const SDL_Surface& surface) {
+    if (!surface.format->Amask)
+        return true;
+    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface))
+        return false;
+    return AllOpaque(surface, {0, 0, surface.w, surface.h});
+}
+
 Coverage CoverageOf(const SDL_Surface& surface) {
     const SDL_PixelFormat& format = *surface.format;
     if (static_cast<long>(surface.w) * surface.h < fromPixels || !format.Amask || format.BytesPerPixel != 4 ||

@@ -19,5 +19,7 @@ struct Coverage {
     std::optional<bool> opaque;
 };
 Coverage CoverageOf(const SDL_Surface& surface);
+// Every pixel of `surface` of full alpha (a 32-bit one; one of another depth is taken as not).
+bool Opaque(const SDL_Surface& surface);
 
 } // namespace sdl

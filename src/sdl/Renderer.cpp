@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace sdl {
@@ -43,6 +44,27 @@ bool Stretched(const TextureCache::Entry& entry, const SDL_FRect& dst) {
 
 uint8_t Multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+long Pixels(const std::vector<SDL_Rect>& areas) {
+    long pixels = 0;
+    for (const SDL_Rect& area : areas)
+        pixels += static_cast<long>(area.w) * area.h;
+    return pixels;
+}
+
+// Whether every stretched command that reaches into `within` lies, there, inside one of `parts`:
+// SDL stretches a picture cut by a clip otherwise than a whole one, so drawing `within` in those
+// parts keeps its pixels only then.
+bool StretchedLieWhole(std::span<const DrawCommand> commands, const SDL_Rect& within,
+                       std::span<const SDL_Rect> parts, int screenWidth, int screenHeight) {
+    return std::all_of(commands.begin(), commands.end(), [&](const DrawCommand& command) {
+        SDL_Rect reach = Reach(command, screenWidth, screenHeight);
+        if (!command.scaled || !SDL_IntersectRect(&reach, &within, &reach))
+            return true;
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const SDL_Rect& part) { return Contains(part, reach); });
+    });
 }
 
 // The whole pixels SDL draws a picture of `size` into: it cuts a float to an int.
@@ -225,34 +247,27 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
     bool stretched = Stretched(entry, dst);
     const Coverage& coverage = entry.coverage;
     bool atPixels = !stretched && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
-    auto add = [&](const SDL_Rect& part, SDL_BlendMode mode) {
-        SDL_FRect at{dst.x + static_cast<float>(part.x), dst.y + static_cast<float>(part.y),
-                     static_cast<float>(part.w), static_cast<float>(part.h)};
+    // A part of the picture drawn where it lies in it, from `from` in the texture; unstretched, SDL
+    // draws the texture at its own size.
+    float across = stretched ? dst.w / static_cast<float>(entry.width) : 1,
+          down = stretched ? dst.h / static_cast<float>(entry.height) : 1;
+    auto add = [&](const SDL_Rect& part, const SDL_Rect& from, SDL_BlendMode mode) {
+        SDL_FRect at{dst.x + static_cast<float>(part.x) * across, dst.y + static_cast<float>(part.y) * down,
+                     static_cast<float>(part.w) * across, static_cast<float>(part.h) * down};
         if (part.w > 0 && part.h > 0 && Overlaps(at, clip, screenWidth, screenHeight))
-            commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), mode, false, clip, part});
+            commands.Add(
+                {entry.texture.get(), entry.serial, at, Sdl(image.color), mode, stretched, clip, from});
     };
-    // Mostly empty, it is drawn only where it is painted; with an opaque face, the face is copied
-    // (what it hides then need not be drawn) and the rest blended round it. The same pixels.
-    if (!entry.packed.empty()) {
-        // Its texture holds only where it is painted: each part drawn where it lies in the picture.
-        float across = dst.w / static_cast<float>(entry.width),
-              down = dst.h / static_cast<float>(entry.height);
-        for (size_t i = 0; i < entry.packed.size(); ++i) {
-            const SDL_Rect& part = coverage.painted[i];
-            SDL_FRect at{dst.x + static_cast<float>(part.x) * across,
-                         dst.y + static_cast<float>(part.y) * down, static_cast<float>(part.w) * across,
-                         static_cast<float>(part.h) * down};
-            if (Overlaps(at, clip, screenWidth, screenHeight))
-                commands.Add({entry.texture.get(), entry.serial, at, Sdl(image.color), blend, stretched, clip,
-                              entry.packed[i]});
-        }
-    } else if (atPixels && !coverage.painted.empty()) {
-        for (const SDL_Rect& part : coverage.painted)
-            add(part, blend);
+    // Mostly empty, it is drawn only where it is painted (its texture may hold only those parts);
+    // with an opaque face, the face is copied (what it hides then need not be drawn) and the rest
+    // blended round it. The same pixels.
+    if (!coverage.painted.empty() && (atPixels || !entry.packed.empty())) {
+        for (size_t i = 0; i < coverage.painted.size(); ++i)
+            add(coverage.painted[i], entry.packed.empty() ? coverage.painted[i] : entry.packed[i], blend);
     } else if (atPixels && !SDL_RectEmpty(&coverage.solid) && image.color.a == 255) {
         for (const SDL_Rect& rim : Around({0, 0, entry.width, entry.height}, coverage.solid))
-            add(rim, blend);
-        add(coverage.solid, SDL_BLENDMODE_NONE);
+            add(rim, rim, blend);
+        add(coverage.solid, coverage.solid, SDL_BLENDMODE_NONE);
     } else {
         commands.Add({entry.texture.get(), entry.serial, dst, Sdl(image.color), blend, stretched, clip});
     }
@@ -318,10 +333,8 @@ void Renderer::Execute() {
 
 std::optional<Renderer::Layer> Renderer::NewLayer(int width, int height) const {
     const std::vector<DrawCommand>& frame = commands.Frame();
-    long screen = static_cast<long>(width) * height, damaged = 0;
-    for (const SDL_Rect& area : drawnAreas)
-        damaged += static_cast<long>(area.w) * area.h;
-    if (damaged * 2 < screen)
+    long screen = static_cast<long>(width) * height;
+    if (Pixels(drawnAreas) * 2 < screen)
         return std::nullopt;
     // The layer begins with a command over half the screen or more that the last frame did not have.
     auto large = [&](const DrawCommand& command) {
@@ -335,23 +348,15 @@ std::optional<Renderer::Layer> Renderer::NewLayer(int width, int height) const {
     if (layer.first >= frame.size())
         return std::nullopt;
     layer.under = commands.DamageBefore(layer.first, width, height);
-    long under = 0;
-    for (const SDL_Rect& area : layer.under)
-        under += static_cast<long>(area.w) * area.h;
-    if (under * 2 > screen)
+    if (Pixels(layer.under) * 2 > screen)
         return std::nullopt;
     layer.over = Outside({0, 0, width, height}, layer.under);
-    // A stretched picture of the layer is drawn whole in one part, as elsewhere.
-    auto inOne = [](const std::vector<SDL_Rect>& parts, const SDL_Rect& reach) {
-        return std::any_of(parts.begin(), parts.end(),
-                           [&](const SDL_Rect& part) { return Contains(part, reach); });
-    };
-    for (size_t i = layer.first; i < frame.size(); ++i) {
-        SDL_Rect reach = Reach(frame[i], width, height);
-        if (frame[i].scaled && !SDL_RectEmpty(&reach) && !inOne(layer.under, reach) &&
-            !inOne(layer.over, reach))
-            return std::nullopt;
-    }
+    // The layer is drawn in those parts (what lies under it is whole in the damage already).
+    std::vector<SDL_Rect> parts = layer.under;
+    parts.insert(parts.end(), layer.over.begin(), layer.over.end());
+    if (!StretchedLieWhole(std::span(frame).subspan(layer.first), {0, 0, width, height}, parts, width,
+                           height))
+        return std::nullopt;
     return layer;
 }
 
@@ -377,19 +382,10 @@ Renderer::Hidden Renderer::HiddenIn(const SDL_Rect& area, int width, int height)
     }
     if (!hidden.by)
         return hidden;
-    // The area is drawn in parts: a stretched picture must fall in one of them whole, since SDL
-    // stretches a picture cut by a clip otherwise than a whole one.
-    const SDL_Rect& face = hidden.face;
-    std::array<SDL_Rect, 4> around = Around(area, face);
-    for (size_t i = 0; i < frame.size(); ++i) {
-        SDL_Rect reach = Reach(frame[i], width, height);
-        if (!frame[i].scaled || !SDL_IntersectRect(&reach, &area, &reach) || Contains(face, reach))
-            continue;
-        if (std::none_of(around.begin(), around.end(),
-                         [&](const SDL_Rect& part) { return Contains(part, reach); }))
-            return {};
-    }
-    return hidden;
+    // The area is drawn in parts: the face and what lies round it.
+    std::array<SDL_Rect, 4> around = Around(area, hidden.face);
+    std::array<SDL_Rect, 5> parts{hidden.face, around[0], around[1], around[2], around[3]};
+    return StretchedLieWhole(frame, area, parts, width, height) ? hidden : Hidden{};
 }
 
 void Renderer::Present() {

@@ -42,22 +42,6 @@ std::vector<SDL_Rect> Packed(const std::vector<SDL_Rect>& areas, int& width, int
     return at;
 }
 
-bool Opaque(const SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (!format.Amask)
-        return true;
-    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface))
-        return false;
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                      y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x)
-            if ((row[x] & format.Amask) != format.Amask)
-                return false;
-    }
-    return true;
-}
-
 TextureCache::Entry EntryOf(TexturePtr texture, int width, int height, bool opaque, Coverage coverage) {
     TextureCache::Entry entry;
     int textureWidth = 0, textureHeight = 0;

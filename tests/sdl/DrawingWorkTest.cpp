@@ -82,6 +82,13 @@ sdl::SurfacePtr PaintedInOrder(Target& target) {
     return painted;
 }
 
+long Pixels(const std::vector<SDL_Rect>& areas) {
+    long pixels = 0;
+    for (const SDL_Rect& area : areas)
+        pixels += static_cast<long>(area.w) * area.h;
+    return pixels;
+}
+
 // Once the screen has settled, nothing is drawn stretched: every picture was made at the size it is
 // drawn at, whatever proportions or rounding the rasteriser gave, so a damaged area never grows to
 // the whole of a stretched picture.
@@ -125,10 +132,7 @@ TEST(DrawingWork, TheFrameAfterATapDrawsWhereItChanged) {
         ASSERT_FALSE(letters.empty());
         ASSERT_TRUE(h.TapKey(letters.front()));
         Play(h, target, 16);
-        long area = 0;
-        for (const SDL_Rect& rect : target.renderer.DrawnAreas())
-            area += static_cast<long>(rect.w) * rect.h;
-        EXPECT_LT(area, 1280 * 720 / 4)
+        EXPECT_LT(Pixels(target.renderer.DrawnAreas()), 1280 * 720 / 4)
             << "after a tap on " << std::string(letters.front().begin(), letters.front().end()) << " in "
             << target.renderer.DrawnAreas().size() << " rectangles";
         Play(h, target, 2000);
@@ -202,13 +206,6 @@ void PlayToTheTermDialog(testsupport::GameHarness& h, Target& target) {
     for (int frame = 0; frame < 200 && !dialog.IsActiveSelf(); ++frame)
         Play(h, target, 16);
     ASSERT_TRUE(dialog.IsActiveSelf());
-}
-
-long Pixels(const std::vector<SDL_Rect>& areas) {
-    long pixels = 0;
-    for (const SDL_Rect& area : areas)
-        pixels += static_cast<long>(area.w) * area.h;
-    return pixels;
 }
 
 // The term dialog's face is copied, not blended, and what it hides (the play area, the backdrop
